@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything and runs the test suite twice: a normal build, then one with
+# AddressSanitizer and UndefinedBehaviorSanitizer. `./test.sh --quick` runs only the first.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/deps.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DBINGO_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+}
+
+run_suite build
+if [ "${1:-}" != "--quick" ]; then
+  # Benchmarks are not run by the suite, so the sanitizer build skips them.
+  run_suite build-asan -DBINGO_SANITIZE=ON -DBINGO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+fi
