@@ -4,6 +4,8 @@
 
 namespace bingo {
 
-LocalTime ManualClock::LocalNow() { return CivilFromUnix(now_ + offset_); }
+LocalTime ManualClock::LocalNow() {
+    return CivilFromUnix(now_ + offset_);
+}
 
 }  // namespace bingo

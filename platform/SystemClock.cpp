@@ -31,14 +31,18 @@ LocalTime CivilFromUnix(int64_t seconds) {
     days += 719468;
     const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
     const int64_t dayOfEra = days - era * 146097;
-    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
     const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
     const int64_t mp = (5 * dayOfYear + 2) / 153;
     const int64_t day = dayOfYear - (153 * mp + 2) / 5 + 1;
     const int64_t month = mp < 10 ? mp + 3 : mp - 9;
     const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    return {static_cast<int32_t>(year), static_cast<int32_t>(month), static_cast<int32_t>(day),
-            static_cast<int32_t>(rest / 3600), static_cast<int32_t>(rest / 60 % 60),
+    return {static_cast<int32_t>(year),
+            static_cast<int32_t>(month),
+            static_cast<int32_t>(day),
+            static_cast<int32_t>(rest / 3600),
+            static_cast<int32_t>(rest / 60 % 60),
             static_cast<int32_t>(rest % 60)};
 }
 

@@ -1,6 +1,6 @@
-#include "platform/XoshiroRandom.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/XoshiroRandom.h"
 
 namespace bingo {
 namespace {
