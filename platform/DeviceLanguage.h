@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace bingo {
+
+/// The device's preferred language.
+class DeviceLanguage {
+public:
+    virtual ~DeviceLanguage() = default;
+
+    /// Lower-case ISO 639 code of the first preferred language ("en", "pt", "es"); empty when
+    /// the device does not say.
+    virtual std::string LanguageCode() = 0;
+};
+
+}  // namespace bingo
