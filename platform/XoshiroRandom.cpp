@@ -21,6 +21,12 @@ XoshiroRandom::XoshiroRandom(uint64_t seed) : seed_(seed) {
     }
 }
 
+XoshiroRandom XoshiroRandom::FromState(const std::array<uint64_t, 4>& state) {
+    XoshiroRandom random(0);
+    random.s_ = state;
+    return random;
+}
+
 uint64_t XoshiroRandom::SplitMix64(uint64_t& state) {
     uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;

@@ -14,6 +14,8 @@ public:
     /// Seeded from the system's entropy; Seed() tells which seed was taken.
     XoshiroRandom();
     explicit XoshiroRandom(uint64_t seed);
+    /// Starts from the four raw state words (reference vectors, saved states).
+    static XoshiroRandom FromState(const std::array<uint64_t, 4>& state);
 
     int32_t Range(int32_t min, int32_t max) override;
 

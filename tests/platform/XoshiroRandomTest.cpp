@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/XoshiroRandom.h"
 
 namespace bingo {
@@ -10,6 +12,59 @@ TEST(XoshiroRandom, SplitMix64MatchesReferenceOutputs) {
     EXPECT_EQ(XoshiroRandom::SplitMix64(state), 0xE220A8397B1DCDAFULL);
     EXPECT_EQ(XoshiroRandom::SplitMix64(state), 0x6E789E6AA1B965F4ULL);
     EXPECT_EQ(XoshiroRandom::SplitMix64(state), 0x06C45D188009454FULL);
+}
+
+TEST(XoshiroRandom, NextMatchesReferenceOutputs) {
+    XoshiroRandom random = XoshiroRandom::FromState({1, 2, 3, 4});
+    EXPECT_EQ(random.Next(), 11520u);
+    EXPECT_EQ(random.Next(), 0u);
+    EXPECT_EQ(random.Next(), 1509978240u);
+    EXPECT_EQ(random.Next(), 1215971899390074240u);
+}
+
+// Golden sequences: a seed must give these on every machine, or saved runs stop repeating.
+TEST(XoshiroRandom, SeededSequencesAreFixed) {
+    XoshiroRandom raw(12345);
+    EXPECT_EQ(raw.Next(), 13720838825685603483ULL);
+    EXPECT_EQ(raw.Next(), 2398916695208396998ULL);
+
+    XoshiroRandom balls(12345);
+    std::vector<int32_t> drawn;
+    for (int i = 0; i < 10; ++i) {
+        drawn.push_back(balls.Range(0, 60));
+    }
+    EXPECT_EQ(drawn, (std::vector<int32_t>{44, 7, 57, 2, 33, 0, 9, 17, 23, 54}));
+
+    XoshiroRandom offset(0);
+    drawn.clear();
+    for (int i = 0; i < 10; ++i) {
+        drawn.push_back(offset.Range(-5, 5));
+    }
+    EXPECT_EQ(drawn, (std::vector<int32_t>{1, 2, -4, -1, 2, 4, -1, 0, 3, 4}));
+}
+
+// State {1,2,3,4} yields tiny outputs whose low product falls under the threshold, so these
+// draws go through the rejection loop.
+TEST(XoshiroRandom, RejectionDrawsFurtherOutputs) {
+    XoshiroRandom random = XoshiroRandom::FromState({1, 2, 3, 4});
+    EXPECT_EQ(random.Range(0, 60), 3);
+    EXPECT_EQ(random.Range(0, 60), 3);
+    EXPECT_EQ(random.Range(0, 60), 1);
+}
+
+TEST(XoshiroRandom, RangeStaysInBoundsAndCoversThem) {
+    XoshiroRandom random(7);
+    std::vector<int32_t> seen(15, 0);
+    for (int i = 0; i < 15000; ++i) {
+        const int32_t v = random.Range(0, 15);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 15);
+        ++seen[static_cast<size_t>(v)];
+    }
+    for (const int32_t count : seen) {
+        EXPECT_GT(count, 800);  // about 1000 each
+    }
+    EXPECT_EQ(random.Range(5, 6), 5);
 }
 
 }  // namespace
