@@ -1,0 +1,534 @@
+#include "model/Slot.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+#include "model/SlotConf.h"
+
+namespace bingo {
+
+namespace {
+
+constexpr const char* kCreditKey = "PCREDIT";
+constexpr const char* kJackpotKey = "PJACKPOT1";
+constexpr const char* kLastDailyKey = "PLASTDAILY";
+
+constexpr int64_t kFreeCreditPause = 43200;  // twelve hours
+constexpr uint32_t kJackpotUnitsPerCredit = 2500;
+constexpr int kHandBalls = 30;
+constexpr int kPatternCount = static_cast<int>(SlotConf::prizeMask.size());
+
+/// For each pattern, the bit set of earlier patterns that contain it: a complete (or good)
+/// pattern is left out when one of these is complete (or good) too.
+constexpr std::array<uint32_t, SlotConf::prizeMask.size()> MakeContainers() {
+    std::array<uint32_t, SlotConf::prizeMask.size()> out{};
+    for (int j = 0; j < kPatternCount; ++j) {
+        for (int q = 0; q < j; ++q) {
+            if ((SlotConf::prizeMask[j][0] & ~SlotConf::prizeMask[q][0]) == 0) {
+                out[j] |= 1u << q;
+            }
+        }
+    }
+    return out;
+}
+
+constexpr auto kContainers = MakeContainers();
+
+/// Writes value with at least two digits; returns the end of what was written.
+char* AppendTwoDigits(char* out, int value) {
+    if (value < 0) {
+        *out++ = '-';
+        value = -value;
+    }
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (n < 2) {
+        digits[n++] = '0';
+    }
+    while (n > 0) {
+        *out++ = digits[--n];
+    }
+    return out;
+}
+
+/// Adds to a balance; wraps rather than overflowing, as C++20 narrowing is modular.
+void AddCredit(int32_t& credit, int64_t amount) {
+    credit = static_cast<int32_t>(static_cast<int64_t>(credit) + amount);
+}
+
+}  // namespace
+
+Slot::Slot() : Slot(DesktopServices()) {}
+
+Slot::Slot(const Services& services) : services_(services) {}
+
+// ---- Life cycle, persistence and credit top-ups ----
+
+void Slot::Init() {
+    data.card = {};
+    cardReference = {};
+    stats.prizeCount = {};
+    initied = true;
+    ShuffleCards();
+    ShuffleBalls();
+    data.bet = 1;
+    data.cardOpen = static_cast<uint8_t>(SlotConf::CardMax);
+    Load();
+    data.state = SlotState::BET;
+    checkJackLimits();
+}
+
+void Slot::tryInit() {
+    if (!initied) {
+        Init();
+    }
+}
+
+void Slot::Load() {
+    PreferenceStore& store = *services_.store;
+    data.jackpot1 = static_cast<uint32_t>(store.GetInt(kJackpotKey, 0));
+    if (data.jackpot1 == 0) {
+        // No jackpot saved means a first start, whatever else the store holds.
+        data.credit = static_cast<int32_t>(SlotConf::initialCredit);
+        data.jackpot1 = static_cast<uint32_t>(SlotConf::JackpotMin);
+        data.lastFreeCreditCan = 0;
+        Save();
+        return;
+    }
+    data.credit = store.GetInt(kCreditKey, static_cast<int32_t>(SlotConf::initialCredit));
+    data.lastFreeCreditCan = static_cast<uint32_t>(store.GetInt(kLastDailyKey, 0));
+}
+
+void Slot::Save() {
+    if (isSimulator) {
+        return;
+    }
+    PreferenceStore& store = *services_.store;
+    store.SetInt(kCreditKey, data.credit);
+    store.SetInt(kLastDailyKey,
+                 static_cast<int32_t>(static_cast<uint32_t>(data.lastFreeCreditCan)));
+    store.SetInt(kJackpotKey, static_cast<int32_t>(data.jackpot1));
+}
+
+void Slot::checkJackLimits() {
+    if (data.jackpot1 < static_cast<uint32_t>(SlotConf::JackpotMin)) {
+        data.jackpot1 = static_cast<uint32_t>(SlotConf::JackpotMin);
+    }
+    if (data.jackpot1 > static_cast<uint32_t>(SlotConf::JackpotMax)) {
+        data.jackpot1 = static_cast<uint32_t>(SlotConf::JackpotMax);
+    }
+}
+
+int64_t Slot::FreeCreditWait() {
+    const int64_t now = services_.clock->Now();
+    if (data.lastFreeCreditCan == 0) {
+        data.lastFreeCreditCan = now;
+    }
+    const int64_t wait = data.lastFreeCreditCan - now;
+    return wait >= 0 ? wait : 0;
+}
+
+void Slot::AddFreeCredit() {
+    const int64_t now = services_.clock->Now();
+    AddCredit(data.credit, SlotConf::freeCreditToAdd);
+    data.lastFreeCreditCan = now + kFreeCreditPause;
+    Save();
+}
+
+void Slot::AddRewardCredit() {
+    AddCredit(data.credit, SlotConf::rewardCreditToAdd);
+    Save();
+}
+
+void Slot::SetSimulator(bool on) {
+    isSimulator = on;
+}
+
+// ---- Cards and ball order ----
+
+void Slot::ShuffleCards() {
+    RandomSource& random = *services_.random;
+    for (int c = 0; c < 5; ++c) {
+        std::array<uint8_t, 18> column{};
+        for (int k = 0; k < 18; ++k) {
+            column[k] = static_cast<uint8_t>(18 * c + 1 + k);
+        }
+        for (int k = 0; k < 18; ++k) {
+            std::swap(column[k], column[random.Range(0, 18)]);
+        }
+        for (int n = 0; n < SlotConf::CardMax; ++n) {
+            std::array<uint8_t, 3> three = {column[3 * n], column[3 * n + 1], column[3 * n + 2]};
+            std::sort(three.begin(), three.end());
+            for (int row = 0; row < 3; ++row) {
+                data.card[n].numbers[c + 5 * row] = three[row];
+            }
+        }
+    }
+    UpdateCardReference();
+}
+
+void Slot::UpdateCardReference() {
+    for (int n = 0; n < SlotConf::CardMax; ++n) {
+        for (int i = 0; i < 15; ++i) {
+            const uint8_t v = data.card[n].numbers[i];
+            cardReference[v][0] = static_cast<uint8_t>(n);
+            cardReference[v][1] = static_cast<uint8_t>(i);
+        }
+    }
+}
+
+void Slot::ShuffleBalls() {
+    for (int i = 0; i < 60; ++i) {
+        data.balls[i] = data.card[i / 15].numbers[i % 15];
+    }
+    RandomSource& random = *services_.random;
+    for (int k = 0; k < 60; ++k) {
+        std::swap(data.balls[k], data.balls[random.Range(0, 60)]);
+    }
+}
+
+int Slot::GetPrice() const {
+    return static_cast<int>(data.cardOpen) * static_cast<int>(data.bet);
+}
+
+// ---- Evaluation ----
+
+SlotResult Slot::MarkBalls(int count) const {
+    SlotResult out;
+    Mark(count, out);
+    return out;
+}
+
+SlotResult Slot::CheckPrizes(SlotResult result, bool extra, bool canJack) const {
+    Check(result, extra, canJack);
+    return result;
+}
+
+int Slot::BitCount(int i) {
+    return std::popcount(static_cast<uint32_t>(i));
+}
+
+void Slot::Evaluate(int count, bool extra, bool canJack, SlotResult& out) const {
+    out = SlotResult{};
+    Mark(count, out);
+    Check(out, extra, canJack);
+}
+
+void Slot::Mark(int count, SlotResult& out) const {
+    for (BingoCardResult& card : out.cards) {
+        card.maskMark = 0;
+    }
+    const int last = std::clamp(count, 0, static_cast<int>(data.balls.size()));
+    for (int p = 0; p < last; ++p) {
+        const auto& ref = cardReference[data.balls[p]];
+        out.cards[ref[0] & 3].maskMark |= 1u << ref[1];
+    }
+}
+
+void Slot::Check(SlotResult& out, bool extra, bool canJack) const {
+    out.prizeTotal = 0;
+    out.maskMaskId = 0;
+    out.goodTotal = 0;
+    out.jackpot1 = 0;
+    out.maskPrizeGood = {};
+    out.goodCount = {};
+    out.prizeCount = {};
+    if (extra) {
+        for (BingoCardResult& card : out.cards) {
+            card.extraWin = {};
+        }
+    }
+    const uint32_t bet = data.bet;
+    const int open = std::min<int>(data.cardOpen, SlotConf::CardMax);
+    for (int i = 0; i < open; ++i) {
+        BingoCardResult& card = out.cards[i];
+        const uint32_t marks = card.maskMark;
+        card.maskGood = 0;
+        card.maskGoodId = 0;
+        card.maskPrize = 0;
+        card.maskMaskId = 0;
+        card.maskPrizeId = 0;
+        card.prize = 0;
+        card.maskMaskGoodId = 0;
+        uint32_t complete = 0;  // every complete pattern so far, paid or not
+        uint32_t good = 0;      // every pattern so far that misses one cell, counted or not
+        for (int j = 0; j < kPatternCount; ++j) {
+            const uint32_t pattern = SlotConf::prizeMask[j][0];
+            const uint32_t kind = SlotConf::prizeMask[j][1];
+            const uint32_t missing = pattern & ~marks;
+            const int n = std::popcount(missing);
+            if (n == 0) {
+                complete |= 1u << j;
+                if ((complete & kContainers[j]) != 0) {
+                    continue;
+                }
+                card.maskPrize |= pattern;
+                card.maskPrizeId |= 1u << kind;
+                card.maskMaskId |= 1u << j;
+                card.prize += SlotConf::prizeTable[kind] * bet;
+                out.maskMaskId |= 1u << j;
+                out.prizeCount[kind] += 1;
+            } else if (n == 1) {
+                good |= 1u << j;
+                if ((good & kContainers[j]) != 0) {
+                    continue;
+                }
+                card.maskGood |= missing;
+                out.maskPrizeGood[kind] |= missing;
+                card.maskGoodId |= 1u << kind;
+                card.maskMaskGoodId |= 1u << j;
+                if (extra) {
+                    const uint32_t win = SlotConf::prizeTable[kind] * bet;
+                    out.goodCount[kind] += 1;
+                    card.extraWin[std::countr_zero(missing)] += win;
+                    out.goodTotal += win;
+                }
+            }
+        }
+        out.prizeTotal += card.prize;
+    }
+    if (canJack) {
+        for (const BingoCardResult& card : out.cards) {
+            if ((card.maskPrizeId & 1u) != 0) {
+                out.jackpot1 = 1;
+            }
+        }
+    }
+}
+
+// ---- Extra-ball price and steering ----
+
+int Slot::GetExtraPrice(int ballPos) const {
+    const int e = std::max(ballPos - kHandBalls, 0);
+    const int column = std::min(e, 11);
+    const auto& goods = result.goodCount;
+    int32_t sum = 0;
+    // "v" and "line" (kinds 10 and 11) never raise the price.
+    for (int k = 0; k < 10; ++k) {
+        sum +=
+            static_cast<int32_t>(goods[k]) * static_cast<int32_t>(SlotConf::extraPrice[k][column]);
+    }
+    const uint32_t near = goods[8] + goods[9];
+    if (ballPos <= kHandBalls && sum == 0) {
+        if (near == 0) {
+            return -1;
+        }
+    } else if (near > 2 && e > 2) {
+        sum += 1;
+    }
+    const int32_t down = SlotConf::extraDown[data.hands % 15][e % 12];
+    return std::max(sum - down, 0) * static_cast<int>(data.bet);
+}
+
+bool Slot::MoveExtra(bool hasPrize) {
+    const int index = static_cast<int>(data.ballCount) - 31;
+    if (index < 0 || index >= static_cast<int>(SlotConf::removeFactorPrizeExtra.size())) {
+        return false;
+    }
+    int32_t f = SlotConf::removeFactorPrizeExtra[index];
+    if (data.credit <= 999) {
+        f += 3;
+    } else if (data.credit >= 50001) {
+        f -= 2;
+    }
+    int offset = 0;
+    if (f < 0) {
+        if (!hasPrize || services_.random->Range(0, 100) >= -f) {
+            return false;
+        }
+        offset = 5;
+    } else {
+        if (f < 1 || hasPrize || services_.random->Range(0, 100) >= f) {
+            return false;
+        }
+        offset = 11;
+    }
+    const int pos = static_cast<int>(data.ballCount) - 1;
+    std::swap(data.balls[pos], data.balls[pos + offset]);
+    DebugChanged(pos);
+    return true;
+}
+
+void Slot::PrizeMove() {
+    const int open = std::min<int>(data.cardOpen, SlotConf::CardMax);
+    for (int i = 0; i < open; ++i) {
+        if (result.cards[i].prize != 0) {
+            PrizeMove(i);
+        }
+    }
+}
+
+void Slot::PrizeMove(int card) {
+    const uint32_t paid = result.cards[card].maskMaskId;
+    int chosen = -1;
+    for (int j = 0; j < kPatternCount; ++j) {
+        if ((paid & (1u << j)) == 0 || SlotConf::removeFactorMask[j] == 0) {
+            continue;
+        }
+        int32_t f = static_cast<int32_t>(SlotConf::removeFactorMask[j]);
+        if (data.credit >= 100001) {
+            f = static_cast<int32_t>(static_cast<float>(f) * 1.4f);
+        } else if (data.credit >= 50001) {
+            f = static_cast<int32_t>(static_cast<float>(f) * 1.2f);
+        }
+        if (services_.random->Range(0, 100) < f) {
+            chosen = j;
+            break;
+        }
+    }
+    if (chosen < 0) {
+        return;
+    }
+    const int cell = RandBit(SlotConf::prizeMask[chosen][0]);
+    const uint8_t v = data.card[card].numbers[cell];
+    const auto first = data.balls.begin();
+    const auto found = std::find(first, first + kHandBalls, v);
+    if (found == first + kHandBalls) {
+        return;
+    }
+    const int a = kHandBalls + services_.random->Range(0, 9);
+    *found = data.balls[a];
+    data.balls[a] = v;
+}
+
+int Slot::RandBit(uint32_t mask) {
+    const int r = services_.random->Range(0, 15);
+    for (int o = 0; o < 15; ++o) {
+        const int c = (r + o) % 15;
+        if ((mask & (1u << c)) != 0) {
+            return c;
+        }
+    }
+    return 0;
+}
+
+// ---- Hand play ----
+
+int Slot::Play() {
+    if (data.state != SlotState::BET) {
+        return -1;
+    }
+    const int32_t price = GetPrice();
+    if (data.credit < price) {
+        return -1;
+    }
+    data.credit -= price;
+    stats.creditIn += price;
+    NextHand();
+    DebugChanged(0);
+    data.ballCount = kHandBalls;
+    data.prize = result.prizeTotal;
+    extraPrice = GetExtraPrice(kHandBalls);  // before the hand is counted
+    data.jackpot1 += static_cast<uint32_t>(price);
+    data.hands += 1;
+    for (size_t k = 0; k < stats.prizeCount.size(); ++k) {
+        stats.prizeCount[k] += result.prizeCount[k];
+    }
+    if (result.jackpot1 != 0) {
+        const uint32_t amount = data.jackpot1 / kJackpotUnitsPerCredit;
+        result.jackpot1 = amount;
+        data.jackpot1 = static_cast<uint32_t>(SlotConf::JackpotMin);
+        AddCredit(data.credit, amount);
+        stats.creditOut += amount;
+        stats.creditOutJackpot += amount;
+        stats.jackpot1Count += 1;
+    }
+    if (extraPrice < 0) {
+        PayPrizes();
+        extraPrice = 0;
+        data.state = SlotState::BET;
+    } else {
+        data.state = SlotState::EXTRA;
+    }
+    if (result.prizeTotal == 0) {
+        stats.noPrizeHand += 1;
+    }
+    Save();
+    return 0;
+}
+
+void Slot::NextHand() {
+    ShuffleBalls();
+    Evaluate(kHandBalls, true, true, result);
+    if (result.prizeTotal != 0) {
+        PrizeMove();
+        Evaluate(kHandBalls, true, true, result);
+    }
+}
+
+void Slot::PayPrizes() {
+    AddCredit(data.credit, data.prize);
+    stats.creditOut += data.prize;
+    data.state = SlotState::BET;
+}
+
+int Slot::BuyExtra() {
+    if (data.state != SlotState::EXTRA) {
+        return -1;
+    }
+    if (static_cast<int64_t>(data.credit) + data.prize < extraPrice) {
+        return -1;
+    }
+    data.ballCount += 1;
+    const int count = static_cast<int>(data.ballCount);
+    const uint32_t previousTotal = result.prizeTotal;
+    Evaluate(count, true, false, result);
+    const bool hasPrize = result.prizeTotal != previousTotal;
+    if (MoveExtra(hasPrize)) {
+        Evaluate(count, true, false, result);
+    }
+    stats.extraBought += 1;
+    AddCredit(data.credit, -static_cast<int64_t>(extraPrice));
+    stats.creditIn += extraPrice;
+    if (data.ballCount >= 41) {
+        data.state = SlotState::BET;
+    }
+    if (data.ballCount >= 40 && result.goodCount[0] == 0) {
+        data.state = SlotState::BET;
+    }
+    for (size_t k = 0; k < stats.prizeCount.size(); ++k) {
+        stats.prizeCount[k] += result.prizeCount[k];
+    }
+    extraPrice = GetExtraPrice(count);
+    data.prize = result.prizeTotal;
+    if (data.state == SlotState::BET) {
+        PayPrizes();
+    }
+    Save();
+    return 0;
+}
+
+int Slot::StopExtra() {
+    if (data.state != SlotState::EXTRA) {
+        return -1;
+    }
+    PayPrizes();
+    Save();
+    return 0;
+}
+
+void Slot::DebugChanged(int pos) {
+    DebugLog* log = services_.log;
+    if (log == nullptr || !log->Enabled()) {
+        return;
+    }
+    char line[96];
+    char* out = line;
+    for (const char c : {'D', 'e', 'b', 'u', 'g', '('}) {
+        *out++ = c;
+    }
+    out = AppendTwoDigits(out, pos);
+    *out++ = ')';
+    for (int p = 30; p <= 41; ++p) {
+        out = AppendTwoDigits(out, data.balls[p]);
+        *out++ = ' ';
+    }
+    log->Write(std::string_view(line, static_cast<size_t>(out - line)));
+}
+
+}  // namespace bingo

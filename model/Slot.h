@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/SlotData.h"
+#include "model/SlotResult.h"
+#include "model/SlotStats.h"
+#include "platform/Services.h"
+
+namespace bingo {
+
+/// The game object: balance, cards, ball order, jackpot and statistics, and the operations
+/// that deal, evaluate, steer and play hands. Every random choice is one call of the random
+/// source, in a fixed order, so a seed reproduces a run. No operation allocates in the hand
+/// loop and none throws; refusals return -1 and change nothing.
+class Slot {
+public:
+    /// Uses the desktop services.
+    Slot();
+    explicit Slot(const Services& services);
+
+    SlotData data;
+    SlotStats stats;
+    /// Latest evaluation of the current hand, made by Play and BuyExtra.
+    SlotResult result;
+    /// Price of the next extra ball; meaningful in EXTRA, where 0 is a free ball.
+    int32_t extraPrice = 0;
+    bool initied = false;
+    /// Nothing is saved while set.
+    bool isSimulator = false;
+    /// [n][0] the card holding number n, [n][1] its cell; row 0 unused.
+    std::array<std::array<uint8_t, 2>, 91> cardReference{};
+
+    // Life cycle and credit top-ups.
+    void Init();
+    void tryInit();
+    /// Seconds still to wait for the free top-up; 0 when it may be taken now.
+    int64_t FreeCreditWait();
+    void AddFreeCredit();
+    void AddRewardCredit();
+    void SetSimulator(bool on);
+
+    // Cards and ball order.
+    void ShuffleCards();
+    /// Hand price: open cards times bet.
+    int GetPrice() const;
+
+    // Evaluation.
+    /// A fresh result with the marks of the first count balls.
+    SlotResult MarkBalls(int count) const;
+    /// Fills the paid and good patterns of the open cards into result and returns it.
+    SlotResult CheckPrizes(SlotResult result, bool extra, bool canJack) const;
+
+    // Extra-ball price and steering.
+    /// Price of the ball after ballPos drawn balls, or -1 when no extra ball is offered.
+    int GetExtraPrice(int ballPos) const;
+    /// The swap after a purchase; true when the ball just bought was exchanged.
+    bool MoveExtra(bool hasPrize);
+
+    // Hand play. Each returns 0 on success and -1, changing nothing, on refusal.
+    int Play();
+    int BuyExtra();
+    int StopExtra();
+
+private:
+    friend struct SlotProbe;  // test access to the steering and persistence steps
+
+    void Load();
+    void Save();
+    void checkJackLimits();
+    void UpdateCardReference();
+    void ShuffleBalls();
+    static int BitCount(int i);
+    void PrizeMove();
+    void PrizeMove(int card);
+    int RandBit(uint32_t mask);
+    void NextHand();
+    void PayPrizes();
+    void DebugChanged(int pos);
+
+    /// MarkBalls and CheckPrizes into out, without copying the record around.
+    void Evaluate(int count, bool extra, bool canJack, SlotResult& out) const;
+    void Mark(int count, SlotResult& out) const;
+    void Check(SlotResult& out, bool extra, bool canJack) const;
+
+    Services services_;
+};
+
+}  // namespace bingo
