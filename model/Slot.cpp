@@ -35,6 +35,37 @@ constexpr std::array<uint32_t, SlotConf::prizeMask.size()> MakeContainers() {
 
 constexpr auto kContainers = MakeContainers();
 
+constexpr uint32_t kFullCard = 0x7FFF;
+constexpr uint32_t kAllPatterns = (1u << kPatternCount) - 1;
+
+/// For one row of a card and a set of its unmarked cells: the patterns that miss at least
+/// one (once) and at least two (twice) of those cells.
+struct RowCover {
+    uint32_t once = 0;
+    uint32_t twice = 0;
+};
+
+/// Indexed [row][unmarked cells of the row], so that an evaluation finds the complete and
+/// the one-short patterns of a card with three look-ups instead of a pass over the patterns.
+constexpr std::array<std::array<RowCover, 32>, 3> MakeRowCover() {
+    std::array<std::array<RowCover, 32>, 3> out{};
+    for (int row = 0; row < 3; ++row) {
+        for (uint32_t cells = 0; cells < 32; ++cells) {
+            RowCover cover;
+            for (int j = 0; j < kPatternCount; ++j) {
+                const uint32_t missing = ((SlotConf::prizeMask[j][0] >> (5 * row)) & cells);
+                const int n = std::popcount(missing);
+                cover.once |= static_cast<uint32_t>(n >= 1) << j;
+                cover.twice |= static_cast<uint32_t>(n >= 2) << j;
+            }
+            out[row][cells] = cover;
+        }
+    }
+    return out;
+}
+
+constexpr auto kRowCover = MakeRowCover();
+
 /// Writes value with at least two digits; returns the end of what was written.
 char* AppendTwoDigits(char* out, int value) {
     if (value < 0) {
@@ -216,17 +247,19 @@ int Slot::BitCount(int i) {
 void Slot::Evaluate(int count, bool extra, bool canJack, SlotResult& out) const {
     out = SlotResult{};
     Mark(count, out);
-    Check(out, extra, canJack);
+    Score(out, extra, canJack);
 }
 
 void Slot::Mark(int count, SlotResult& out) const {
-    for (BingoCardResult& card : out.cards) {
-        card.maskMark = 0;
-    }
+    // Marks of all four cards packed 16 bits apart, so the loop carries only a register.
+    uint64_t marks = 0;
     const int last = std::clamp(count, 0, static_cast<int>(data.balls.size()));
     for (int p = 0; p < last; ++p) {
         const auto& ref = cardReference[data.balls[p]];
-        out.cards[ref[0] & 3].maskMark |= 1u << ref[1];
+        marks |= uint64_t{1} << (16 * (ref[0] & 3) + (ref[1] & 15));
+    }
+    for (int n = 0; n < SlotConf::CardMax; ++n) {
+        out.cards[n].maskMark = static_cast<uint32_t>(marks >> (16 * n)) & kFullCard;
     }
 }
 
@@ -243,11 +276,9 @@ void Slot::Check(SlotResult& out, bool extra, bool canJack) const {
             card.extraWin = {};
         }
     }
-    const uint32_t bet = data.bet;
     const int open = std::min<int>(data.cardOpen, SlotConf::CardMax);
     for (int i = 0; i < open; ++i) {
         BingoCardResult& card = out.cards[i];
-        const uint32_t marks = card.maskMark;
         card.maskGood = 0;
         card.maskGoodId = 0;
         card.maskPrize = 0;
@@ -255,49 +286,84 @@ void Slot::Check(SlotResult& out, bool extra, bool canJack) const {
         card.maskPrizeId = 0;
         card.prize = 0;
         card.maskMaskGoodId = 0;
-        uint32_t complete = 0;  // every complete pattern so far, paid or not
-        uint32_t good = 0;      // every pattern so far that misses one cell, counted or not
-        for (int j = 0; j < kPatternCount; ++j) {
-            const uint32_t pattern = SlotConf::prizeMask[j][0];
-            const uint32_t kind = SlotConf::prizeMask[j][1];
-            const uint32_t missing = pattern & ~marks;
-            const int n = std::popcount(missing);
-            if (n == 0) {
-                complete |= 1u << j;
-                if ((complete & kContainers[j]) != 0) {
-                    continue;
-                }
-                card.maskPrize |= pattern;
-                card.maskPrizeId |= 1u << kind;
-                card.maskMaskId |= 1u << j;
-                card.prize += SlotConf::prizeTable[kind] * bet;
-                out.maskMaskId |= 1u << j;
-                out.prizeCount[kind] += 1;
-            } else if (n == 1) {
-                good |= 1u << j;
-                if ((good & kContainers[j]) != 0) {
-                    continue;
-                }
-                card.maskGood |= missing;
-                out.maskPrizeGood[kind] |= missing;
-                card.maskGoodId |= 1u << kind;
-                card.maskMaskGoodId |= 1u << j;
-                if (extra) {
-                    const uint32_t win = SlotConf::prizeTable[kind] * bet;
-                    out.goodCount[kind] += 1;
-                    card.extraWin[std::countr_zero(missing)] += win;
-                    out.goodTotal += win;
-                }
-            }
-        }
-        out.prizeTotal += card.prize;
     }
-    if (canJack) {
-        for (const BingoCardResult& card : out.cards) {
-            if ((card.maskPrizeId & 1u) != 0) {
-                out.jackpot1 = 1;
+    Score(out, extra, canJack);
+}
+
+void Slot::Score(SlotResult& out, bool extra, bool canJack) const {
+    const uint32_t bet = data.bet;
+    const int open = std::min<int>(data.cardOpen, SlotConf::CardMax);
+    uint32_t total = 0;
+    uint32_t paidAnywhere = 0;
+    uint32_t goodTotal = 0;
+    bool fullCard = false;
+    for (int i = 0; i < open; ++i) {
+        BingoCardResult& card = out.cards[i];
+        // Every complete pattern and every pattern missing one cell, counted or not: the
+        // containment rule compares against all of them.
+        const uint32_t unmarked = ~card.maskMark & kFullCard;
+        const RowCover& top = kRowCover[0][unmarked & 0x1F];
+        const RowCover& middle = kRowCover[1][(unmarked >> 5) & 0x1F];
+        const RowCover& bottom = kRowCover[2][unmarked >> 10];
+        const uint32_t once = top.once | middle.once | bottom.once;
+        const uint32_t twice = top.twice | middle.twice | bottom.twice | (top.once & middle.once) |
+                               (top.once & bottom.once) | (middle.once & bottom.once);
+        const uint32_t complete = kAllPatterns & ~once;
+        const uint32_t good = once & ~twice;
+
+        uint32_t maskPrize = 0;
+        uint32_t maskPrizeId = 0;
+        uint32_t maskMaskId = 0;
+        uint32_t prize = 0;
+        for (uint32_t left = complete; left != 0; left &= left - 1) {
+            const int j = std::countr_zero(left);
+            if ((complete & kContainers[j]) != 0) {
+                continue;
+            }
+            const uint32_t kind = SlotConf::prizeMask[j][1];
+            maskPrize |= SlotConf::prizeMask[j][0];
+            maskPrizeId |= 1u << kind;
+            maskMaskId |= 1u << j;
+            prize += SlotConf::prizeTable[kind] * bet;
+            out.prizeCount[kind] += 1;
+        }
+        uint32_t maskGood = 0;
+        uint32_t maskGoodId = 0;
+        uint32_t maskMaskGoodId = 0;
+        for (uint32_t left = good; left != 0; left &= left - 1) {
+            const int j = std::countr_zero(left);
+            if ((good & kContainers[j]) != 0) {
+                continue;
+            }
+            const uint32_t kind = SlotConf::prizeMask[j][1];
+            const uint32_t missing = unmarked & SlotConf::prizeMask[j][0];
+            maskGood |= missing;
+            out.maskPrizeGood[kind] |= missing;
+            maskGoodId |= 1u << kind;
+            maskMaskGoodId |= 1u << j;
+            if (extra) {
+                const uint32_t win = SlotConf::prizeTable[kind] * bet;
+                out.goodCount[kind] += 1;
+                card.extraWin[std::countr_zero(missing)] += win;
+                goodTotal += win;
             }
         }
+        card.maskGood = maskGood;
+        card.maskPrize = maskPrize;
+        card.prize = prize;
+        card.maskGoodId = maskGoodId;
+        card.maskPrizeId = maskPrizeId;
+        card.maskMaskId = maskMaskId;
+        card.maskMaskGoodId = maskMaskGoodId;
+        paidAnywhere |= maskMaskId;
+        total += prize;
+        fullCard = fullCard || (maskPrizeId & 1u) != 0;
+    }
+    out.prizeTotal += total;
+    out.maskMaskId |= paidAnywhere;
+    out.goodTotal += goodTotal;
+    if (canJack && fullCard) {
+        out.jackpot1 = 1;
     }
 }
 

@@ -82,7 +82,10 @@ private:
     /// MarkBalls and CheckPrizes into out, without copying the record around.
     void Evaluate(int count, bool extra, bool canJack, SlotResult& out) const;
     void Mark(int count, SlotResult& out) const;
+    /// Clears what an evaluation fills, keeping the marks, then scores.
     void Check(SlotResult& out, bool extra, bool canJack) const;
+    /// Adds the open cards' paid and good patterns into a cleared record.
+    void Score(SlotResult& out, bool extra, bool canJack) const;
 
     Services services_;
 };
