@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+namespace bingo {
+
+/// Keys the game listens to; everything else arrives as Other.
+enum class Key : int32_t {
+    Other,
+    Space,
+    Enter,
+    Escape,
+    F11,
+    Back,  // the phone's back button, or the browser's
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+};
+
+/// One input event from the backend. Pointer positions are window pixels, origin at the
+/// top-left corner, y down; mouse and touch alike.
+struct InputEvent {
+    enum class Type : int32_t {
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        KeyDown,
+        Resize,  // the drawable area changed to width x height pixels
+        Quit,
+    };
+
+    Type type = Type::PointerDown;
+    float x = 0.0f;
+    float y = 0.0f;
+    Key key = Key::Other;
+    int32_t width = 0;
+    int32_t height = 0;
+
+    static InputEvent PointerDown(float x, float y) { return {Type::PointerDown, x, y}; }
+    static InputEvent PointerUp(float x, float y) { return {Type::PointerUp, x, y}; }
+    static InputEvent PointerMove(float x, float y) { return {Type::PointerMove, x, y}; }
+    static InputEvent KeyDown(Key k) { return {Type::KeyDown, 0.0f, 0.0f, k}; }
+    static InputEvent Resize(int32_t w, int32_t h) {
+        return {Type::Resize, 0.0f, 0.0f, Key::Other, w, h};
+    }
+    static InputEvent Quit() { return {Type::Quit}; }
+};
+
+}  // namespace bingo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "runtime/Affine2D.h"
+#include "runtime/Color.h"
+#include "runtime/Effect.h"
+#include "runtime/Sprite.h"
+#include "runtime/TextAlign.h"
+
+namespace bingo {
+
+/// An element's rectangle on the screen, in window pixels (origin top-left, y down).
+struct ScreenQuad {
+    float centerX = 0.0f;
+    float centerY = 0.0f;
+    float width = 0.0f;     // pixels along the element's own x axis
+    float height = 0.0f;    // pixels along the element's own y axis
+    float angle = 0.0f;     // degrees, counter-clockwise as the player sees it
+    bool mirrored = false;  // a negative scale flipped the element left to right
+};
+
+/// One image to draw.
+struct ImageDraw {
+    Sprite sprite;  // never empty
+    ScreenQuad quad;
+    Affine2D toPixels;  // the element's local layout units -> window pixels, exact
+    Color color;
+    bool disabled = false;  // the element's button is not pressable: draw dimmed
+    bool pressed = false;   // the pointer holds the element's button down: draw reacting
+};
+
+/// One text to draw, laid out inside quad.
+struct TextDraw {
+    std::string_view text;  // UTF-8; valid only during the call
+    ScreenQuad quad;
+    Affine2D toPixels;
+    float fontPixels = 0.0f;  // glyph height in pixels
+    float stretchX = 1.0f;    // horizontal glyph scale relative to the vertical one
+    Color color;
+    TextAlign align;
+    std::optional<Effect> outline;  // distance already in pixels (x right, y down)
+    std::optional<Effect> shadow;   // distance already in pixels (x right, y down)
+};
+
+/// Draws one frame of the shown element tree, back to front in tree order.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    /// Starts a frame on a drawable area of width x height pixels.
+    virtual void BeginFrame(int32_t width, int32_t height) = 0;
+
+    /// Draws the sprite over the quad, tinted.
+    virtual void DrawImage(const ImageDraw& image) = 0;
+
+    /// Draws the text with its shadow, then its outline, then itself.
+    virtual void DrawText(const TextDraw& text) = 0;
+
+    /// Ends the frame (presents it, or keeps it for a screenshot).
+    virtual void EndFrame() = 0;
+};
+
+}  // namespace bingo

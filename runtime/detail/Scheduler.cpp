@@ -1,0 +1,116 @@
+#include "runtime/detail/Scheduler.h"
+
+#include <algorithm>
+
+namespace bingo::detail {
+
+namespace {
+// A wait ends when the frame time counted reaches its length; the slack absorbs float
+// rounding so that, say, three frames of 0.1 s end a wait of 0.3 s.
+constexpr double kWaitSlack = 1e-6;
+}  // namespace
+
+Scheduler::Scheduler() {
+    entries_.reserve(32);
+}
+
+Scheduler::~Scheduler() {
+    for (Entry& entry : entries_) {
+        if (entry.handle) {
+            entry.handle.destroy();
+        }
+    }
+}
+
+SequenceHandle Scheduler::Start(Sequence sequence, uint64_t frame) {
+    auto handle = sequence.Release();
+    if (!handle) {
+        return {};
+    }
+    const uint64_t id = nextId_++;
+    entries_.push_back(Entry{id, handle, frame, 0.0, false, false});
+    Resume(entries_.size() - 1, frame);
+    return {id};
+}
+
+void Scheduler::Stop(SequenceHandle handle) {
+    Entry* entry = Find(handle.id);
+    if (entry == nullptr || entry->stopped) {
+        return;
+    }
+    entry->stopped = true;
+    // A sequence that stops itself is still on the stack; Resume destroys it on return.
+    if (!entry->running && entry->handle) {
+        entry->handle.destroy();
+        entry->handle = {};
+    }
+}
+
+bool Scheduler::IsRunning(SequenceHandle handle) const {
+    const Entry* entry = Find(handle.id);
+    return entry != nullptr && !entry->stopped && entry->handle && !entry->handle.done();
+}
+
+void Scheduler::Advance(uint64_t frame, float dt) {
+    // Sequences started during this pass are appended and skipped: their wait began now.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& entry = entries_[i];
+        if (entry.stopped || !entry.handle || entry.handle.done() || entry.since >= frame) {
+            continue;
+        }
+        if (Due(entry, dt)) {
+            Resume(i, frame);
+        }
+    }
+    Compact();
+}
+
+bool Scheduler::Due(Entry& entry, float dt) const {
+    const SequenceWait& wait = entry.handle.promise().wait;
+    if (wait.kind != SequenceWait::Kind::Seconds) {
+        return true;
+    }
+    entry.waited += static_cast<double>(dt);
+    return entry.waited + kWaitSlack >= static_cast<double>(wait.seconds);
+}
+
+void Scheduler::Resume(size_t index, uint64_t frame) {
+    auto handle = entries_[index].handle;
+    entries_[index].running = true;
+    handle.promise().wait = {};
+    handle.resume();
+    // The step may have started sequences and moved the vector: look the entry up again.
+    Entry& entry = entries_[index];
+    entry.running = false;
+    entry.since = frame;
+    entry.waited = 0.0;
+    if (entry.stopped || handle.done()) {
+        handle.destroy();
+        entry.handle = {};
+        entry.stopped = true;
+    }
+}
+
+Scheduler::Entry* Scheduler::Find(uint64_t id) {
+    for (Entry& entry : entries_) {
+        if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+const Scheduler::Entry* Scheduler::Find(uint64_t id) const {
+    for (const Entry& entry : entries_) {
+        if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+void Scheduler::Compact() {
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.handle; });
+}
+
+}  // namespace bingo::detail
