@@ -1,0 +1,132 @@
+#include "model/SimulationRun.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+#include "model/Slot.h"
+
+namespace bingo {
+
+namespace {
+
+/// Tops the balance up when it is low; returns the credits added.
+int32_t TopUp(Slot& slot) {
+    if (slot.data.credit > SimulationRun::topUpBelow) {
+        return 0;
+    }
+    slot.data.credit += SimulationRun::topUpAmount;
+    return SimulationRun::topUpAmount;
+}
+
+void AppendInt(std::string& out, int64_t value) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+/// value with two decimals, rounded; "NaN" and "Infinity" for the values that are not finite.
+void AppendTwoDecimals(std::string& out, float value, char decimalMark) {
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-Infinity" : "Infinity";
+        return;
+    }
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                   std::chars_format::fixed, 2)
+                         .ptr;
+    for (char* c = buffer; c != end; ++c) {
+        out += *c == '.' ? decimalMark : *c;
+    }
+}
+
+}  // namespace
+
+void SimulationRun::Begin(Slot& slot) {
+    scapeCount = 0;
+    slot.SetSimulator(true);
+}
+
+bool SimulationRun::Finished(const Slot& slot) const {
+    return static_cast<int64_t>(slot.data.hands) >= iteration || scapeCount > scapeMax;
+}
+
+bool SimulationRun::LineDue(const Slot& slot) {
+    return slot.data.state == SlotState::BET && slot.data.hands % lineEvery == 0;
+}
+
+SimulationRun::StepResult SimulationRun::Step(Slot& slot) {
+    StepResult step;
+    step.topUp = TopUp(slot);
+    if (slot.data.state == SlotState::BET) {
+        step.op = Op::PLAY;
+        step.ret = slot.Play();
+    } else if (static_cast<int64_t>(slot.data.ballCount) >= static_cast<int64_t>(extraCount) + 30) {
+        step.op = Op::STOP_EXTRA;
+        step.ret = slot.StopExtra();
+    } else {
+        // An extra ball may be paid partly out of the pending prize, so the balance can be
+        // below the limit again here.
+        step.topUp += TopUp(slot);
+        step.op = Op::BUY_EXTRA;
+        step.ret = slot.BuyExtra();
+    }
+    step.waitDue = slot.data.hands % waitEvery == 0;
+    ++scapeCount;
+    return step;
+}
+
+int32_t SimulationRun::ScaledStepLimit(int32_t iteration, int32_t extraCount) {
+    const int64_t perHand = std::max<int64_t>(5, static_cast<int64_t>(extraCount) + 2);
+    const int64_t limit = perHand * std::max<int64_t>(iteration, 0);
+    return static_cast<int32_t>(std::min<int64_t>(limit, std::numeric_limits<int32_t>::max()));
+}
+
+std::string simulatorLine(const Slot& slot, char decimalMark) {
+    const SlotStats& stats = slot.stats;
+    const uint32_t hands = slot.data.hands;
+    std::string line;
+    line.reserve(160);
+
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, hands).ptr;
+    line.append(static_cast<size_t>(std::max<std::ptrdiff_t>(0, 7 - (end - digits))), '0');
+    line.append(digits, end);
+
+    line += " E ";
+    AppendInt(line, stats.creditIn);
+    line += " S ";
+    AppendInt(line, stats.creditOut);
+
+    // The share kept: a division in double, narrowed, then scaled in single precision.
+    const auto kept = static_cast<float>(static_cast<double>(stats.creditIn - stats.creditOut) /
+                                         static_cast<double>(stats.creditIn));
+    line += " r ";
+    AppendTwoDecimals(line, kept * 100.0f, decimalMark);
+
+    float won = 0.0f;
+    if (hands != stats.noPrizeHand) {
+        won = static_cast<float>(static_cast<int64_t>(hands) - stats.noPrizeHand) /
+              static_cast<float>(hands) * 100.0f;
+    }
+    line += "     P ";
+    AppendTwoDecimals(line, won, decimalMark);
+
+    line += "     E ";
+    AppendInt(line, stats.extraBought);
+    line += "(";
+    for (const int64_t count : stats.prizeCount) {
+        AppendInt(line, count);
+        line += ",";
+    }
+    line += ")";
+    return line;
+}
+
+}  // namespace bingo
