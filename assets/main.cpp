@@ -1,0 +1,98 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "assets/AssetNames.h"
+#include "assets/ContactSheet.h"
+#include "assets/PngFile.h"
+#include "assets/SoundArt.h"
+#include "assets/SpriteArt.h"
+#include "assets/WavFile.h"
+#include "model/SlotConf.h"
+
+namespace {
+
+using namespace bingo::assets;
+
+std::array<std::uint32_t, kPatternCount> patternMasks() {
+    static_assert(bingo::SlotConf::prizeMask.size() == kPatternCount);
+    std::array<std::uint32_t, kPatternCount> masks{};
+    for (std::size_t j = 0; j < masks.size(); ++j) {
+        masks[j] = bingo::SlotConf::prizeMask[j][0];
+    }
+    return masks;
+}
+
+bool writeSprites(const SpriteArt& art, const std::filesystem::path& dir,
+                  std::vector<Image>* sheet) {
+    bool ok = true;
+    auto one = [&](const SpriteSpec& spec) {
+        auto image = art.draw(spec.name);
+        const std::string path = (dir / (std::string(spec.name) + ".png")).string();
+        if (!image || !writePng(path, *image)) {
+            std::fprintf(stderr, "asset_generator: cannot write %s\n", path.c_str());
+            ok = false;
+            return;
+        }
+        if (sheet != nullptr) {
+            sheet->push_back(std::move(*image));
+        }
+    };
+    for (const auto& spec : kCatalogueSprites) {
+        one(spec);
+    }
+    for (const auto& spec : kLayoutSprites) {
+        one(spec);
+    }
+    return ok;
+}
+
+bool writeSounds(const std::filesystem::path& dir) {
+    bool ok = true;
+    auto one = [&](std::string_view name) {
+        const std::string path = (dir / (std::string(name) + ".wav")).string();
+        const auto samples = synthesizeSound(name);
+        if (samples.empty() || !writeWav(path, samples, kSampleRate)) {
+            std::fprintf(stderr, "asset_generator: cannot write %s\n", path.c_str());
+            ok = false;
+        }
+    };
+    for (auto name : kEffectSounds) {
+        one(name);
+    }
+    for (auto name : kSndPrizeMask) {
+        one(name);
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws the sprites and synthesises the sound clips of the bingo machine"};
+    std::string outDir;
+    std::string sheetPath;
+    app.add_option("--out", outDir, "folder that receives sprites/ and sounds/")->required();
+    app.add_option("--contact-sheet", sheetPath, "also write all sprites tiled on one PNG");
+    CLI11_PARSE(app, argc, argv);
+
+    const std::filesystem::path root(outDir);
+    std::error_code ec;
+    std::filesystem::create_directories(root / "sprites", ec);
+    std::filesystem::create_directories(root / "sounds", ec);
+    if (ec) {
+        std::fprintf(stderr, "asset_generator: cannot create %s\n", outDir.c_str());
+        return 1;
+    }
+    const SpriteArt art(patternMasks());
+    std::vector<Image> sheet;
+    bool ok = writeSprites(art, root / "sprites", sheetPath.empty() ? nullptr : &sheet);
+    ok = writeSounds(root / "sounds") && ok;
+    if (!sheetPath.empty() && !writePng(sheetPath, contactSheet(sheet, 10, 200))) {
+        std::fprintf(stderr, "asset_generator: cannot write %s\n", sheetPath.c_str());
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
