@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace bingo {
+
+/// The two faces of the user-interface font.
+struct FontFiles {
+    std::string regular;
+    std::string bold;
+};
+
+/// Where Debian's fonts-dejavu-core puts DejaVu Sans.
+inline constexpr const char* kDefaultFontFolder = "/usr/share/fonts/truetype/dejavu";
+
+/// DejaVuSans.ttf and DejaVuSans-Bold.ttf in `folder` (the default folder when empty). The
+/// bold face falls back to the regular one when only that is present. Nothing when the
+/// regular face is missing; `error` then says which file and which package provides it.
+std::optional<FontFiles> FindFontFiles(const std::string& folder, std::string* error);
+
+}  // namespace bingo

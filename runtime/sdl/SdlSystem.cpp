@@ -1,0 +1,53 @@
+#include "runtime/sdl/SdlSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace bingo {
+
+std::unique_ptr<SdlSystem> SdlSystem::Start(Parts parts, std::string* error) {
+    const auto fail = [error](const std::string& what) {
+        if (error != nullptr) {
+            *error = what + ": " + SDL_GetError();
+        }
+        return nullptr;
+    };
+    Uint32 flags = SDL_INIT_EVENTS;
+    if (parts.video) {
+        flags |= SDL_INIT_VIDEO;
+    }
+    if (parts.audio) {
+        flags |= SDL_INIT_AUDIO;
+    }
+    // Before SDL starts: crisp pixels on high-DPI Windows screens, smooth scaled sprites,
+    // presents tied to the display's refresh.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    std::unique_ptr<SdlSystem> system(new SdlSystem());
+    if (SDL_Init(flags) != 0) {
+        return fail("cannot start SDL");
+    }
+    if (TTF_Init() != 0) {
+        return fail("cannot start SDL_ttf");
+    }
+    system->ttf_ = true;
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        return fail("cannot start SDL_image for PNG");
+    }
+    system->image_ = true;
+    return system;
+}
+
+SdlSystem::~SdlSystem() {
+    if (image_) {
+        IMG_Quit();
+    }
+    if (ttf_) {
+        TTF_Quit();
+    }
+    SDL_Quit();
+}
+
+}  // namespace bingo

@@ -1,0 +1,214 @@
+#include "runtime/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "runtime/Stage.h"
+
+namespace bingo {
+
+namespace {
+
+constexpr float kMaxFrameTime = 0.1f;       // seconds; longer stalls count as this much
+constexpr double kPacedFrame = 1.0 / 60.0;  // without vsync
+
+Key KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return static_cast<Key>(static_cast<int32_t>(Key::A) + (code - SDLK_a));
+    }
+    switch (code) {
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        default:
+            return Key::Other;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string* error) {
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
+    if (window->window_ != nullptr) {
+        window->renderer_ = SDL_CreateRenderer(
+            window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (window->renderer_ == nullptr) {
+            window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (window->renderer_ == nullptr) {
+        if (error != nullptr) {
+            *error = std::string("cannot open the window: ") + SDL_GetError();
+        }
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(window->renderer_, &info) == 0) {
+        window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    return window;
+}
+
+SdlWindow::~SdlWindow() {
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+}
+
+void SdlWindow::PixelSize(int32_t* width, int32_t* height) const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    *width = w;
+    *height = h;
+}
+
+void SdlWindow::SetFullScreen(bool on) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::IsFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool SdlWindow::HandleWindowKeys(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+        return false;
+    }
+    const SDL_Keycode code = event.key.keysym.sym;
+    const bool altEnter =
+        (code == SDLK_RETURN || code == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDLK_F11 || altEnter) {
+        SetFullScreen(!IsFullScreen());
+        return true;
+    }
+    return false;
+}
+
+bool SdlWindow::Translate(const SDL_Event& event, InputEvent* out) const {
+    int32_t pixelW = 0;
+    int32_t pixelH = 0;
+    PixelSize(&pixelW, &pixelH);
+    int pointW = 0;
+    int pointH = 0;
+    SDL_GetWindowSize(window_, &pointW, &pointH);
+    // Mouse positions come in window points; the stage works in drawable pixels.
+    const float toPixelX =
+        pointW > 0 ? static_cast<float>(pixelW) / static_cast<float>(pointW) : 1.0f;
+    const float toPixelY =
+        pointH > 0 ? static_cast<float>(pixelH) / static_cast<float>(pointH) : 1.0f;
+    switch (event.type) {
+        case SDL_QUIT:
+            *out = InputEvent::Quit();
+            return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) {
+                return false;
+            }
+            *out = InputEvent::Resize(pixelW, pixelH);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events too; their mouse copies would click twice.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+                return false;
+            }
+            {
+                const float x = static_cast<float>(event.button.x) * toPixelX;
+                const float y = static_cast<float>(event.button.y) * toPixelY;
+                *out = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(x, y)
+                                                         : InputEvent::PointerUp(x, y);
+            }
+            return true;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) {
+                return false;
+            }
+            *out = InputEvent::PointerMove(static_cast<float>(event.motion.x) * toPixelX,
+                                           static_cast<float>(event.motion.y) * toPixelY);
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            // Finger positions are fractions of the window.
+            const float x = event.tfinger.x * static_cast<float>(pixelW);
+            const float y = event.tfinger.y * static_cast<float>(pixelH);
+            if (event.type == SDL_FINGERDOWN) {
+                *out = InputEvent::PointerDown(x, y);
+            } else if (event.type == SDL_FINGERUP) {
+                *out = InputEvent::PointerUp(x, y);
+            } else {
+                *out = InputEvent::PointerMove(x, y);
+            }
+            return true;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat != 0) {
+                return false;
+            }
+            *out = InputEvent::KeyDown(KeyOf(event.key.keysym.sym));
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SdlWindow::Pump(Stage& stage) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (HandleWindowKeys(event)) {
+            continue;
+        }
+        InputEvent input;
+        if (Translate(event, &input)) {
+            if (input.type == InputEvent::Type::Quit) {
+                closed_ = true;
+            }
+            stage.Feed(input);
+        }
+    }
+    return !closed_;
+}
+
+void RunWindowLoop(SdlWindow& window, Stage& stage) {
+    int32_t width = 0;
+    int32_t height = 0;
+    window.PixelSize(&width, &height);
+    stage.SetScreenSize(width, height);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!stage.QuitRequested()) {
+        window.Pump(stage);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last) / frequency;
+        last = now;
+        stage.Frame(std::min(static_cast<float>(elapsed), kMaxFrameTime));
+        if (!window.HasVsync()) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < kPacedFrame) {
+                SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000.0));
+            }
+        }
+    }
+}
+
+}  // namespace bingo

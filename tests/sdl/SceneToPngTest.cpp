@@ -1,0 +1,181 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "runtime/Stage.h"
+#include "runtime/sdl/FontFiles.h"
+#include "runtime/sdl/SdlSpriteCatalog.h"
+#include "runtime/sdl/SoftwareCanvas.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+namespace bingo {
+namespace {
+
+using sdltest::RgbAt;
+using sdltest::Solid;
+
+constexpr uint32_t kBackground = 0x203040;
+
+// True when the channel values are each within a few steps of the wanted colour.
+bool Near(uint32_t rgb, uint32_t want, int tolerance = 6) {
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((rgb >> shift) & 0xFF);
+        const int b = static_cast<int>((want >> shift) & 0xFF);
+        if (std::abs(a - b) > tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class SceneToPngTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(sdltest::StartDummySdl());
+        folder = sdltest::TempFolder("scene");
+        std::string error;
+        auto found = FindFontFiles("", &error);
+        ASSERT_TRUE(found.has_value()) << error;
+        fonts = *found;
+        // One picture comes from a PNG file, the way the game's catalogue loads them.
+        SDL_Surface* white = Solid(16, 16, 0xFFFFFFFF);
+        ASSERT_EQ(IMG_SavePNG(white, (folder / "white.png").c_str()), 0);
+        SDL_FreeSurface(white);
+        sprites = std::make_unique<SdlSpriteCatalog>(folder.string());
+        canvas = SoftwareCanvas::Create(960, 540, *sprites, fonts, &error);
+        ASSERT_NE(canvas, nullptr) << error;
+        canvas->Attach(stage);
+    }
+
+    Element& AddImage(const char* name, Sprite sprite, Color color, float x, float y, float w,
+                      float h) {
+        Element& e = stage.Root().AddChild(name);
+        e.image = Image{sprite, color};
+        e.SetPosition(x, y);
+        e.SetSize(w, h);
+        return e;
+    }
+
+    // Layout units (origin at the canvas centre, y up) to pixels of the 960 x 540 picture.
+    static int32_t Px(float x) { return static_cast<int32_t>(480.0f + x * 0.5f); }
+    static int32_t Py(float y) { return static_cast<int32_t>(270.0f - y * 0.5f); }
+
+    std::filesystem::path folder;
+    FontFiles fonts;
+    std::unique_ptr<SdlSpriteCatalog> sprites;
+    std::unique_ptr<SoftwareCanvas> canvas;
+    Stage stage;
+};
+
+TEST_F(SceneToPngTest, DrawsImagesTextAndButtonsIntoAPng) {
+    const Sprite white = sprites->Load("white");
+    ASSERT_FALSE(white.Empty());
+    EXPECT_EQ(sprites->Load("white"), white);
+    EXPECT_TRUE(sprites->Load("no_such_picture").Empty());
+
+    AddImage("background", white, Color::FromRgb(kBackground), 0, 0, 1920, 1080);
+    AddImage("red", white, Color::FromRgb(0xFF0000), -600, 200, 200, 200);
+    Element& diamond = AddImage("diamond", white, Color::FromRgb(0x00FF00), 0, 200, 200, 200);
+    diamond.rotation = 45.0f;
+    Element& wide = AddImage("wide", white, Color::FromRgb(0x0000FF), 600, 200, 100, 100);
+    wide.SetScale(2.0f, 1.0f);
+
+    Element& label = stage.Root().AddChild("label");
+    label.SetPosition(0, -100);
+    label.SetSize(1200, 200);
+    label.text = Text{"BINGO Ção", 120.0f, Color::FromRgb(0xFFFFFF), {}};
+    label.outline = Effect{Color::FromRgb(0x000000), {4.0f, -4.0f}};
+    label.shadow = Effect{Color::FromRgb(0xFF00FF), {12.0f, -12.0f}};
+
+    Element& enabled = AddImage("enabled", white, Color::FromRgb(0xC0C0C0), -600, -400, 200, 100);
+    enabled.button = Button{true, {}};
+    Element& disabled = AddImage("disabled", white, Color::FromRgb(0xC0C0C0), -200, -400, 200, 100);
+    disabled.button = Button{false, {}};
+    Element& pressed = AddImage("pressed", white, Color::FromRgb(0xC0C0C0), 200, -400, 200, 100);
+    pressed.button = Button{true, {}};
+
+    stage.Frame(0.016f);
+    stage.Feed(InputEvent::PointerDown(static_cast<float>(Px(200)), static_cast<float>(Py(-400))));
+    stage.Frame(0.016f);
+    ASSERT_EQ(stage.PressedButton(), &pressed);
+
+    const auto png = folder / "scene.png";
+    std::string error;
+    ASSERT_TRUE(canvas->SavePng(png.string(), &error)) << error;
+    SDL_Surface* shot = sdltest::LoadArgb(png);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 960);
+    EXPECT_EQ(shot->h, 540);
+
+    // Tinted images where the tree puts them, the background around them.
+    EXPECT_TRUE(Near(RgbAt(shot, Px(-600), Py(200)), 0xFF0000));
+    EXPECT_TRUE(Near(RgbAt(shot, Px(-600), Py(200) + 45), 0xFF0000));
+    EXPECT_TRUE(Near(RgbAt(shot, Px(-600) + 60, Py(200)), kBackground));
+    EXPECT_TRUE(Near(RgbAt(shot, 2, 2), kBackground));
+    // Rotated by 45 degrees: its tips reach beyond the unrotated square, its corners are cut.
+    EXPECT_TRUE(Near(RgbAt(shot, Px(0), Py(200 + 130)), 0x00FF00));
+    EXPECT_TRUE(Near(RgbAt(shot, Px(90), Py(200 + 90)), kBackground));
+    // Scaled twice as wide as it is high.
+    EXPECT_TRUE(Near(RgbAt(shot, Px(600 + 90), Py(200)), 0x0000FF));
+    EXPECT_TRUE(Near(RgbAt(shot, Px(600), Py(200 + 40)), 0x0000FF));
+    EXPECT_TRUE(Near(RgbAt(shot, Px(600), Py(200 + 60)), kBackground));
+
+    // The text: white letters, black outline and magenta shadow all present in its box.
+    int fill = 0;
+    int outline = 0;
+    int shadow = 0;
+    for (int32_t y = Py(0); y < Py(-200); ++y) {
+        for (int32_t x = Px(-600); x < Px(600); ++x) {
+            const uint32_t c = RgbAt(shot, x, y);
+            fill += Near(c, 0xFFFFFF, 10) ? 1 : 0;
+            outline += Near(c, 0x000000, 10) ? 1 : 0;
+            shadow += Near(c, 0xFF00FF, 10) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(fill, 500);
+    EXPECT_GT(outline, 300);
+    EXPECT_GT(shadow, 300);
+
+    // A button that cannot be pressed is dimmed; a pressed one darkens and shrinks.
+    const uint32_t normal = RgbAt(shot, Px(-600), Py(-400));
+    const uint32_t dimmed = RgbAt(shot, Px(-200), Py(-400));
+    const uint32_t held = RgbAt(shot, Px(200), Py(-400));
+    EXPECT_TRUE(Near(normal, 0xC0C0C0));
+    EXPECT_LT(dimmed & 0xFF, 0x80u);
+    EXPECT_LT(held & 0xFF, normal & 0xFF);
+    EXPECT_TRUE(Near(RgbAt(shot, Px(-600 + 97), Py(-400)), 0xC0C0C0));
+    EXPECT_TRUE(Near(RgbAt(shot, Px(200 + 97), Py(-400)), kBackground));
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(SceneToPngTest, KeepsRenderedTextsWhileDrawnAndDropsThemLater) {
+    Element& a = stage.Root().AddChild("a");
+    a.text = Text{"Crédito 5000", 40.0f, Color::FromRgb(0xFFFFFF), {}};
+    Element& b = stage.Root().AddChild("b");
+    b.text = Text{"Aposta 10", 40.0f, Color::FromRgb(0xFFFF00), {}};
+    b.outline = Effect{};
+
+    for (int i = 0; i < 20; ++i) {
+        stage.Frame(0.016f);
+    }
+    EXPECT_EQ(canvas->Painter().Texts().Size(), 2u);
+
+    // Only the colour changes: the rendered text is reused.
+    a.text->color = Color::FromRgb(0xFF0000);
+    stage.Frame(0.016f);
+    EXPECT_EQ(canvas->Painter().Texts().Size(), 2u);
+
+    // A new value is rendered; the old one goes once it has been unused for a while.
+    a.text->text = "Crédito 4990";
+    stage.Frame(0.016f);
+    EXPECT_EQ(canvas->Painter().Texts().Size(), 3u);
+    for (int i = 0; i < 400; ++i) {
+        stage.Frame(0.016f);
+    }
+    EXPECT_EQ(canvas->Painter().Texts().Size(), 2u);
+}
+
+}  // namespace
+}  // namespace bingo
