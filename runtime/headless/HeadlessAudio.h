@@ -19,6 +19,8 @@ public:
         std::string clip;
         bool oneShot = true;
         bool loop = false;
+
+        friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
     };
 
     explicit HeadlessAudio(float defaultLength = 1.0f) : defaultLength_(defaultLength) {}
