@@ -49,6 +49,16 @@ void DrawRect(SDL_Renderer* renderer, SDL_Texture* texture, const Frame& f, floa
         return SDL_FPoint{f.centre.x + f.right.x * x + f.down.x * y,
                           f.centre.y + f.right.y * x + f.down.y * y};
     };
+    // Upright and unmirrored, as most elements are: a plain scaled copy, which the software
+    // renderer blits far faster than it rasterises two triangles.
+    if (std::fabs(f.right.x - 1.0f) < 1e-5f && std::fabs(f.right.y) < 1e-5f &&
+        std::fabs(f.down.x) < 1e-5f && std::fabs(f.down.y - 1.0f) < 1e-5f) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const SDL_FRect dst{f.centre.x + left, f.centre.y + top, width, height};
+        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        return;
+    }
     const float r = left + width;
     const float b = top + height;
     const SDL_Vertex v[4] = {{at(left, top), color, {0.0f, 0.0f}},

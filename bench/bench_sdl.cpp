@@ -1,0 +1,158 @@
+// One frame of a busy 1920 x 1080 screen drawn by the SDL backend's software renderer, and the
+// same frame with the drawing calls only counted, to separate the tree walk from rasterising.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "runtime/Stage.h"
+#include "runtime/sdl/FontFiles.h"
+#include "runtime/sdl/SdlSpriteCatalog.h"
+#include "runtime/sdl/SdlSystem.h"
+#include "runtime/sdl/SoftwareCanvas.h"
+
+namespace {
+
+// Counts C++ heap allocations, to show that steady frames make none on our side.
+std::atomic<int64_t> gAllocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+// The replaced pair is malloc and free on purpose; GCC cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace bingo {
+namespace {
+
+// Moves its element round a small circle and turns it, as the balls do.
+class Mover : public ScreenObject {
+public:
+    void Tick(float dt) override {
+        t += dt;
+        Element& e = GetElement();
+        e.position.x = baseX + 20.0f * std::cos(t * 3.0f);
+        e.position.y = baseY + 20.0f * std::sin(t * 3.0f);
+        e.rotation = t * 90.0f;
+    }
+    float baseX = 0.0f;
+    float baseY = 0.0f;
+    float t = 0.0f;
+};
+
+// Counts what the stage asks to draw; draws nothing.
+class CountingPainter final : public Painter {
+public:
+    void BeginFrame(int32_t, int32_t) override {}
+    void DrawImage(const ImageDraw& image) override { sum += image.quad.centerX; }
+    void DrawText(const TextDraw& text) override { sum += text.quad.centerY; }
+    void EndFrame() override {}
+    float sum = 0.0f;
+};
+
+SDL_Surface* Ball(int32_t size, uint32_t argb) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0);
+    const SDL_Rect inner{size / 8, size / 8, size - size / 4, size - size / 4};
+    SDL_FillRect(s, &inner, argb);
+    return s;
+}
+
+// 600 elements over a background: 400 pictures and 200 number texts, every third one moving.
+void BuildScreen(Stage& stage, SdlSpriteCatalog& sprites) {
+    const Sprite background = sprites.Add("bg", Ball(64, 0xFF203040));
+    const Sprite ball = sprites.Add("ball", Ball(96, 0xFFE04020));
+    const Sprite cell = sprites.Add("cell", Ball(128, 0xFFF0F0F0));
+    Element& bg = stage.Root().AddChild("bg");
+    bg.image = Image{background, {}};
+    bg.SetSize(1920, 1080);
+    for (int i = 0; i < 600; ++i) {
+        Element& e = stage.Root().AddChild();
+        const float x = -900.0f + static_cast<float>(i % 30) * 62.0f;
+        const float y = -500.0f + static_cast<float>(i / 30) * 52.0f;
+        e.SetPosition(x, y);
+        if (i % 3 == 2) {
+            e.text = Text{std::to_string(1 + i % 90), 36.0f, Color::FromRgb(0x102030), {}};
+            e.outline = Effect{Color::FromRgb(0xFFFFFF), {2.0f, -2.0f}};
+            e.SetSize(60, 50);
+        } else {
+            e.image = Image{i % 2 == 0 ? ball : cell, Color::FromRgb(0xFFFFFF)};
+            e.SetSize(56, 48);
+        }
+        if (i % 3 == 0) {
+            Mover& m = e.AddObject<Mover>();
+            m.baseX = x;
+            m.baseY = y;
+        }
+    }
+}
+
+struct Sdl {
+    Sdl() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        system = SdlSystem::Start({false, false}, nullptr);
+    }
+    std::unique_ptr<SdlSystem> system;
+};
+
+void RunFrames(benchmark::State& state, Stage& stage) {
+    for (int i = 0; i < 10; ++i) {
+        stage.Frame(1.0f / 60.0f);  // creation hooks and first text renders stay out
+    }
+    const int64_t before = gAllocations.load();
+    for (auto _ : state) {
+        stage.Frame(1.0f / 60.0f);
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(gAllocations.load() - before) /
+                           static_cast<double>(state.iterations()));
+}
+
+void BM_SoftwareFrame1080p(benchmark::State& state) {
+    static Sdl sdl;
+    SdlSpriteCatalog sprites("");
+    const auto fonts = FindFontFiles("", nullptr);
+    if (sdl.system == nullptr || !fonts) {
+        state.SkipWithError("SDL or the font is missing");
+        return;
+    }
+    auto canvas = SoftwareCanvas::Create(1920, 1080, sprites, *fonts, nullptr);
+    Stage stage;
+    BuildScreen(stage, sprites);
+    canvas->Attach(stage);
+    RunFrames(state, stage);
+}
+BENCHMARK(BM_SoftwareFrame1080p)->Unit(benchmark::kMillisecond);
+
+void BM_TreeWalkAndDrawCalls(benchmark::State& state) {
+    SdlSpriteCatalog sprites("");
+    static Sdl sdl;
+    CountingPainter painter;
+    Stage stage(1920, 1080);
+    BuildScreen(stage, sprites);
+    stage.SetPainter(&painter);
+    RunFrames(state, stage);
+    benchmark::DoNotOptimize(painter.sum);
+}
+BENCHMARK(BM_TreeWalkAndDrawCalls)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace bingo
+
+BENCHMARK_MAIN();
