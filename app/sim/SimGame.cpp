@@ -1,0 +1,19 @@
+#include "app/sim/SimGame.h"
+
+namespace bingo {
+
+SimGame::SimGame(uint64_t seed, int32_t cards, int32_t bet)
+    : random_(seed), slot(Services{&random_, &store_, &clock_, &log_}) {
+    slot.SetSimulator(true);
+    slot.Init();
+    slot.data.cardOpen = static_cast<uint8_t>(cards);
+    slot.data.bet = static_cast<uint8_t>(bet);
+}
+
+uint64_t ChunkSeed(uint64_t seed, uint64_t k) {
+    uint64_t index = k;
+    uint64_t state = seed ^ XoshiroRandom::SplitMix64(index);
+    return XoshiroRandom::SplitMix64(state);
+}
+
+}  // namespace bingo

@@ -1,0 +1,101 @@
+#include "app/sim/SimTotals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace bingo {
+
+void SimTotals::AddStats(const SlotStats& stats, int64_t playedHands) {
+    hands += playedHands;
+    creditIn += stats.creditIn;
+    creditOut += stats.creditOut;
+    creditOutJackpot += stats.creditOutJackpot;
+    jackpot1Count += stats.jackpot1Count;
+    noPrizeHand += stats.noPrizeHand;
+    extraBought += stats.extraBought;
+    for (size_t k = 0; k < prizeCount.size(); ++k) {
+        prizeCount[k] += stats.prizeCount[k];
+    }
+}
+
+void SimTotals::AddBatch(int64_t out, int64_t in) {
+    ++batches;
+    sumOutOut += static_cast<SimWide>(out) * out;
+    sumOutIn += static_cast<SimWide>(out) * in;
+    sumInIn += static_cast<SimWide>(in) * in;
+}
+
+void SimTotals::Merge(const SimTotals& other) {
+    hands += other.hands;
+    creditIn += other.creditIn;
+    creditOut += other.creditOut;
+    creditOutJackpot += other.creditOutJackpot;
+    jackpot1Count += other.jackpot1Count;
+    noPrizeHand += other.noPrizeHand;
+    extraBought += other.extraBought;
+    for (size_t k = 0; k < prizeCount.size(); ++k) {
+        prizeCount[k] += other.prizeCount[k];
+    }
+    topUps += other.topUps;
+    largestWin = std::max(largestWin, other.largestWin);
+    batches += other.batches;
+    sumOutOut += other.sumOutOut;
+    sumOutIn += other.sumOutIn;
+    sumInIn += other.sumInIn;
+}
+
+double SimTotals::RtpPercent() const {
+    return static_cast<double>(creditOut) / static_cast<double>(creditIn) * 100.0;
+}
+
+double SimTotals::RtpHalfWidthPercent() const {
+    if (batches < 2 || creditIn == 0) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    // Ratio estimator R = sum O / sum I; its standard error comes from the batch residuals
+    // O - R I, whose sum of squares expands into the three exact sums.
+    using Real = long double;
+    const Real r = static_cast<Real>(creditOut) / static_cast<Real>(creditIn);
+    Real squares = static_cast<Real>(sumOutOut) - 2 * r * static_cast<Real>(sumOutIn) +
+                   r * r * static_cast<Real>(sumInIn);
+    squares = std::max<Real>(squares, 0);
+    const Real m = static_cast<Real>(batches);
+    const Real error = std::sqrt(squares * m / (m - 1)) / static_cast<Real>(creditIn);
+    return static_cast<double>(error) * StudentT975(batches - 1) * 100.0;
+}
+
+double SimTotals::HitPercent() const {
+    if (hands == 0) {
+        return 0.0;
+    }
+    return static_cast<double>(hands - noPrizeHand) / static_cast<double>(hands) * 100.0;
+}
+
+double SimTotals::JackpotSharePercent() const {
+    if (creditOut == 0) {
+        return 0.0;
+    }
+    return static_cast<double>(creditOutJackpot) / static_cast<double>(creditOut) * 100.0;
+}
+
+double StudentT975(int64_t df) {
+    static constexpr double table[] = {
+        12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306, 2.262, 2.228,
+        2.201,  2.179, 2.160, 2.145, 2.131, 2.120, 2.110, 2.101, 2.093, 2.086,
+        2.080,  2.074, 2.069, 2.064, 2.060, 2.056, 2.052, 2.048, 2.045, 2.042,
+    };
+    if (df < 1) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (df <= 30) {
+        return table[df - 1];
+    }
+    // Cornish-Fisher expansion around the normal quantile; within 0.001 from 30 on.
+    const double z = 1.959964;
+    const double v = static_cast<double>(df);
+    return z + (z * z * z + z) / (4 * v) +
+           (5 * std::pow(z, 5) + 16 * z * z * z + 3 * z) / (96 * v * v);
+}
+
+}  // namespace bingo
