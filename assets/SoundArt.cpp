@@ -74,7 +74,11 @@ public:
         state_ = state_ * 1664525u + 1013904223u;
         const double white =
             static_cast<double>(state_ >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
-        low_ += k_ * (white - low_);
+        return filter(white);
+    }
+    // The low-pass alone, for chaining stages.
+    double filter(double in) {
+        low_ += k_ * (in - low_);
         return low_;
     }
 
@@ -146,7 +150,9 @@ std::vector<float> heartbeat() {
     Clip c(0.5);
     auto thump = [](double t, double f0, double level) {
         const double f = f0 * (1.0 + 0.6 * std::exp(-t * 30));
-        return level * envelope(t, 0.2, 0.006, 0.08) * std::exp(-t * 14) * std::sin(kTau * f * t);
+        // The second harmonic keeps the beat audible on small speakers.
+        const double body = std::sin(kTau * f * t) + 0.4 * std::sin(kTau * 2.0 * f * t);
+        return level * envelope(t, 0.2, 0.006, 0.08) * std::exp(-t * 14) * body;
     };
     c.add(0, 0.2, [&](double t) { return thump(t, 52, 1.0); });
     c.add(0.2, 0.2, [&](double t) { return thump(t, 60, 0.7); });
@@ -155,12 +161,25 @@ std::vector<float> heartbeat() {
 
 std::vector<float> rolling(double length, bool chime) {
     Clip c(length);
-    Noise n(900);
+    // Two low-pass stages make a dull rumble rather than a hiss.
+    Noise rumble(260);
+    Noise smooth(260);
     c.add(0, length, [&](double t) {
-        const double rattle = 0.6 + 0.4 * std::sin(kTau * 17 * t) * std::sin(kTau * 3.3 * t);
-        const double rumble = 0.5 * std::sin(kTau * (72 + 8 * std::sin(kTau * 2 * t)) * t);
-        return envelope(t, length, 0.06, length * 0.45) * (n.next() * 3.0 * rattle + rumble);
+        const double turn = 0.55 + 0.45 * std::fabs(std::sin(kTau * 9 * t));
+        const double hum = 0.35 * std::sin(kTau * (66 + 6 * std::sin(kTau * 2 * t)) * t);
+        return envelope(t, length, 0.06, length * 0.45) *
+               (smooth.filter(rumble.next()) * 9.0 * turn + hum);
     });
+    // The ball ticks over the joints of the rail, further apart as it slows down.
+    Noise tick(3000);
+    double at = 0.03;
+    for (int i = 0; at < length - 0.05; ++i) {
+        const double level = 0.35 * (1.0 - at / length);
+        c.add(at, 0.02, [&](double t) {
+            return level * envelope(t, 0.02, 0.001, 0.012) * tick.next() * 4.0;
+        });
+        at += 0.06 + 0.004 * i;
+    }
     if (chime) {
         c.add(0, 0.5, [&](double t) {
             return 0.5 * envelope(t, 0.5, 0.002, 0.1) * (bell(t, 1318.5, 7) + bell(t, 1760, 8));

@@ -489,11 +489,15 @@ void cardBackground(Image& img) {
         },
         solid(withAlpha(kBlack, 0.45f)), 4.0f);
     glossyTile(img, 2, 1, w - 2, h - 5, 26, rgb(0x3A3A3A), rgb(0xFFFFFF), rgb(0xB8B8B8), 4, 0.35f);
-    // Slightly darker well behind the number grid.
+    // Darker wells: behind the number grid (whose middle sits 13 px below the card's middle,
+    // as the cells do) and a strip along the top for the bet and win texts.
+    const float gridY = h / 2 + 13;
     fillSdf(
-        img,
-        [&](float x, float y) { return sdRoundRect(x, y, w / 2, h / 2 - 14, w / 2 - 14, 108, 16); },
-        solid(withAlpha(rgb(0x000000), 0.18f)));
+        img, [&](float x, float y) { return sdRoundRect(x, y, w / 2, gridY, 280, 106, 16); },
+        solid(withAlpha(kBlack, 0.18f)));
+    fillSdf(
+        img, [&](float x, float y) { return sdRoundRect(x, y, w / 2, 31, 280, 20, 14); },
+        solid(withAlpha(kBlack, 0.22f)));
 }
 
 void miniCell(Image& img) {
