@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdint>
+#include <utility>
+
 #include "model/Slot.h"
 #include "platform/DebugLog.h"
 #include "platform/ManualClock.h"
@@ -54,6 +58,21 @@ void BM_Evaluate30(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Evaluate30);
+
+// The floor under BM_Hand: the sixty draws of one ball shuffle through the random source.
+void BM_ShuffleDraws(benchmark::State& state) {
+    bingo::XoshiroRandom generator(20240611);
+    bingo::RandomSource& random = generator;
+    std::array<uint8_t, 60> balls{};
+    for (auto _ : state) {
+        for (int k = 0; k < 60; ++k) {
+            std::swap(balls[k], balls[random.Range(0, 60)]);
+        }
+        benchmark::DoNotOptimize(balls);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ShuffleDraws);
 
 }  // namespace
 

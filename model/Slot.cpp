@@ -66,6 +66,19 @@ constexpr std::array<std::array<RowCover, 32>, 3> MakeRowCover() {
 
 constexpr auto kRowCover = MakeRowCover();
 
+/// The price table truncated to whole bets once, as the price rule reads it.
+constexpr std::array<std::array<int32_t, 12>, 12> MakePriceBets() {
+    std::array<std::array<int32_t, 12>, 12> out{};
+    for (size_t k = 0; k < out.size(); ++k) {
+        for (size_t e = 0; e < out[k].size(); ++e) {
+            out[k][e] = static_cast<int32_t>(SlotConf::extraPrice[k][e]);
+        }
+    }
+    return out;
+}
+
+constexpr auto kPriceBets = MakePriceBets();
+
 /// Writes value with at least two digits; returns the end of what was written.
 char* AppendTwoDigits(char* out, int value) {
     if (value < 0) {
@@ -376,8 +389,7 @@ int Slot::GetExtraPrice(int ballPos) const {
     int32_t sum = 0;
     // "v" and "line" (kinds 10 and 11) never raise the price.
     for (int k = 0; k < 10; ++k) {
-        sum +=
-            static_cast<int32_t>(goods[k]) * static_cast<int32_t>(SlotConf::extraPrice[k][column]);
+        sum += static_cast<int32_t>(goods[k]) * kPriceBets[k][column];
     }
     const uint32_t near = goods[8] + goods[9];
     if (ballPos <= kHandBalls && sum == 0) {
@@ -522,8 +534,12 @@ void Slot::NextHand() {
     ShuffleBalls();
     Evaluate(kHandBalls, true, true, result);
     if (result.prizeTotal != 0) {
+        // Removal seldom moves a ball; when it moved none the evaluation would not change.
+        const std::array<uint8_t, 60> before = data.balls;
         PrizeMove();
-        Evaluate(kHandBalls, true, true, result);
+        if (data.balls != before) {
+            Evaluate(kHandBalls, true, true, result);
+        }
     }
 }
 
