@@ -100,6 +100,15 @@ char* AppendTwoDigits(char* out, int value) {
     return out;
 }
 
+/// Exchanges each entry in order with one drawn from the whole list. A template so that a
+/// concrete generator's draws inline and overlap with the exchanges.
+template <class Random>
+void ExchangeShuffle(std::array<uint8_t, 60>& balls, Random& random) {
+    for (int k = 0; k < 60; ++k) {
+        std::swap(balls[k], balls[random.Range(0, 60)]);
+    }
+}
+
 /// Adds to a balance; wraps rather than overflowing, as C++20 narrowing is modular.
 void AddCredit(int32_t& credit, int64_t amount) {
     credit = static_cast<int32_t>(static_cast<int64_t>(credit) + amount);
@@ -109,7 +118,8 @@ void AddCredit(int32_t& credit, int64_t amount) {
 
 Slot::Slot() : Slot(DesktopServices()) {}
 
-Slot::Slot(const Services& services) : services_(services) {}
+Slot::Slot(const Services& services)
+    : services_(services), xoshiro_(dynamic_cast<XoshiroRandom*>(services.random)) {}
 
 // ---- Life cycle, persistence and credit top-ups ----
 
@@ -227,12 +237,18 @@ void Slot::UpdateCardReference() {
 }
 
 void Slot::ShuffleBalls() {
-    for (int i = 0; i < 60; ++i) {
-        data.balls[i] = data.card[i / 15].numbers[i % 15];
+    for (size_t n = 0; n < data.card.size(); ++n) {
+        const auto& numbers = data.card[n].numbers;
+        std::copy(numbers.begin(), numbers.end(), data.balls.begin() + 15 * n);
     }
-    RandomSource& random = *services_.random;
-    for (int k = 0; k < 60; ++k) {
-        std::swap(data.balls[k], data.balls[random.Range(0, 60)]);
+    if (xoshiro_ != nullptr) {
+        // A local copy keeps the generator's state in registers: byte stores into the ball
+        // order could otherwise alias it and force a reload after every exchange.
+        XoshiroRandom local = *xoshiro_;
+        ExchangeShuffle(data.balls, local);
+        *xoshiro_ = local;
+    } else {
+        ExchangeShuffle(data.balls, *services_.random);
     }
 }
 
@@ -258,7 +274,25 @@ int Slot::BitCount(int i) {
 }
 
 void Slot::Evaluate(int count, bool extra, bool canJack, SlotResult& out) const {
-    out = SlotResult{};
+    // Field by field rather than a fresh record: the same result, without a block clear
+    // on the hot path. Mark then writes every card's marks.
+    for (BingoCardResult& card : out.cards) {
+        card.maskGood = 0;
+        card.maskPrize = 0;
+        card.prize = 0;
+        card.maskGoodId = 0;
+        card.maskPrizeId = 0;
+        card.maskMaskId = 0;
+        card.maskMaskGoodId = 0;
+        card.extraWin.fill(0);
+    }
+    out.maskPrizeGood.fill(0);
+    out.goodCount.fill(0);
+    out.prizeCount.fill(0);
+    out.prizeTotal = 0;
+    out.maskMaskId = 0;
+    out.goodTotal = 0;
+    out.jackpot1 = 0;
     Mark(count, out);
     Score(out, extra, canJack);
 }

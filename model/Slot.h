@@ -7,6 +7,7 @@
 #include "model/SlotResult.h"
 #include "model/SlotStats.h"
 #include "platform/Services.h"
+#include "platform/XoshiroRandom.h"
 
 namespace bingo {
 
@@ -88,6 +89,9 @@ private:
     void Score(SlotResult& out, bool extra, bool canJack) const;
 
     Services services_;
+    // The default generator seen through its concrete type, so the ball shuffle can inline
+    // its draws; nullptr for any other source. Draws and their order stay the same.
+    XoshiroRandom* xoshiro_ = nullptr;
 };
 
 }  // namespace bingo
