@@ -1,0 +1,12 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace bingo {
+
+/// The whole of videobingo: reads the arguments, starts SDL, shows the screen in a window
+/// (or on a software canvas with --headless) and returns the exit code: 0 when it ran, 1
+/// when something it needs is missing, 2 for bad arguments.
+int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace bingo

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game/GameOptions.h"
+
+namespace bingo {
+namespace {
+
+GameParse Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "videobingo");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) {
+        argv.push_back(a.c_str());
+    }
+    return ParseGameArguments(static_cast<int>(argv.size()), argv.data(), "/built/assets");
+}
+
+TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
+    const GameParse plain = Parse({});
+    ASSERT_TRUE(plain.run);
+    EXPECT_FALSE(plain.options.headless);
+    EXPECT_EQ(plain.options.frames, 120);
+    EXPECT_EQ(plain.options.width, 1280);
+    EXPECT_EQ(plain.options.height, 720);
+    EXPECT_EQ(plain.options.assets, "/built/assets");
+    EXPECT_TRUE(plain.options.sound);
+
+    const GameParse all =
+        Parse({"--headless", "--frames", "7", "--screenshot", "s.png", "--fullscreen", "--window",
+               "800X600", "--assets", "/a", "--fonts", "/f", "--no-sound"});
+    ASSERT_TRUE(all.run) << all.text;
+    const GameOptions& o = all.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 7);
+    EXPECT_EQ(o.screenshot, "s.png");
+    EXPECT_TRUE(o.fullScreen);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_EQ(o.assets, "/a");
+    EXPECT_EQ(o.fonts, "/f");
+    EXPECT_FALSE(o.sound);
+}
+
+TEST(GameOptionsTest, HelpStopsWithoutError) {
+    const GameParse help = Parse({"--help"});
+    EXPECT_FALSE(help.run);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.text.find("--headless"), std::string::npos);
+}
+
+TEST(GameOptionsTest, BadArgumentsAreRefusedNamingTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "--bogus"},
+        {{"--frames", "10"}, "--frames"},  // a window has no frame budget
+        {{"--headless", "--frames", "0"}, "--frames"},
+        {{"--headless", "--frames", "-3"}, "--frames"},
+        {{"--headless", "--frames", "12abc"}, "--frames"},
+        {{"--headless", "--frames", "99999999999"}, "--frames"},
+        {{"--window", "1280"}, "--window"},
+        {{"--window", "1280x"}, "--window"},
+        {{"--window", "x720"}, "--window"},
+        {{"--window", "63x720"}, "--window"},
+        {{"--window", "1280x8193"}, "--window"},
+        {{"--window", "1280x720x2"}, "--window"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--assets", ""}, "--assets"},
+    };
+    for (const Case& c : cases) {
+        const GameParse parse = Parse(c.args);
+        EXPECT_FALSE(parse.run) << c.args.back();
+        EXPECT_EQ(parse.exitCode, 2) << c.args.back();
+        EXPECT_NE(parse.text.find(c.named), std::string::npos) << parse.text;
+    }
+}
+
+}  // namespace
+}  // namespace bingo
