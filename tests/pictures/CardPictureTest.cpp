@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "layout/CardLayout.h"
+#include "model/BingoCardData.h"
+#include "play/BingoCard.h"
+#include "play/ResourcesCtrl.h"
+#include "runtime/headless/HeadlessRuntime.h"
+#include "runtime/sdl/FontFiles.h"
+#include "runtime/sdl/SdlSpriteCatalog.h"
+#include "runtime/sdl/SdlSystem.h"
+#include "runtime/sdl/SoftwareCanvas.h"
+
+namespace bingo {
+namespace {
+
+bool StartSdl() {
+    static std::unique_ptr<SdlSystem> system = [] {
+        std::string error;
+        auto started = SdlSystem::Start({false, false}, &error);
+        if (started == nullptr) {
+            ADD_FAILURE() << error;
+        }
+        return started;
+    }();
+    return system != nullptr;
+}
+
+uint32_t Cells(std::initializer_list<int> cells) {
+    uint32_t mask = 0;
+    for (int c : cells) {
+        mask |= 1u << c;
+    }
+    return mask;
+}
+
+BingoCardData Numbers(int card) {
+    BingoCardData data;
+    for (int i = 0; i < 15; ++i) {
+        // Three ascending numbers per column, from the column's own range of 18.
+        data.numbers[i] = static_cast<uint8_t>(18 * (i % 5) + 1 + (i / 5) * 5 + card);
+    }
+    return data;
+}
+
+// The play screen's card holder drawn with the generated sprites, on the full canvas and as
+// a close-up of card 0.
+class CardPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(StartSdl());
+        folder = std::filesystem::path(BINGO_PICTURE_DIR);
+        std::filesystem::create_directories(folder);
+        std::string error;
+        auto found = FindFontFiles("", &error);
+        ASSERT_TRUE(found.has_value()) << error;
+        sprites = std::make_unique<SdlSpriteCatalog>(std::string(BINGO_ASSET_DIR) + "/sprites");
+        canvas = SoftwareCanvas::Create(1920, 1080, *sprites, *found, &error);
+        ASSERT_NE(canvas, nullptr) << error;
+        canvas->Attach(runtime.GetStage());
+        runtime.UseCatalog(sprites.get());
+        runtime.SetFrameTime(0.0625f);
+
+        Element& back = runtime.Root().AddChild("background");
+        back.image = Image{sprites->Load("background"), Color{}};
+        back.SetSize(1920.0f, 1080.0f);
+        resources.LoadAll(*sprites);
+        ASSERT_FALSE(resources.cardCell[2].Empty());
+        holder = &BuildCardHolder(runtime.Root(), *sprites);
+        const int bets[] = {3, 5, 10, 1};
+        for (int i = 0; i < 4; ++i) {
+            Card(i).Init(resources, i);
+            Card(i).ResetCard(Numbers(i).numbers, bets[i], i < 3);
+        }
+    }
+
+    BingoCard& Card(int i) const { return *holder->Child(i)->FindObject<BingoCard>(); }
+
+    // Writes the last frame, then a close-up of card 0 (the holder moved and enlarged).
+    void Save(const std::string& name) {
+        const auto full = folder / (name + ".png");
+        std::string error;
+        ASSERT_TRUE(canvas->SavePng(full.string(), &error)) << error;
+        EXPECT_GT(std::filesystem::file_size(full), 10000u);
+
+        const Vec3 position = holder->position;
+        const Vec3 scale = holder->scale;
+        holder->SetScale(3.0f, 3.0f);
+        holder->SetPosition(1.5f * kCardPitch * 3.0f, 0.0f);
+        runtime.GetStage().Frame(0.0f);
+        const auto close = folder / (name + "_closeup.png");
+        ASSERT_TRUE(canvas->SavePng(close.string(), &error)) << error;
+        EXPECT_GT(std::filesystem::file_size(close), 10000u);
+        holder->position = position;
+        holder->scale = scale;
+    }
+
+    HeadlessRuntime runtime;
+    std::filesystem::path folder;
+    std::unique_ptr<SdlSpriteCatalog> sprites;
+    std::unique_ptr<SoftwareCanvas> canvas;
+    ResourcesCtrl resources;
+    Element* holder = nullptr;
+};
+
+TEST_F(CardPictureTest, MarksGoodCellsAndPatternOverlays) {
+    // Card 0: the top line paid; the middle line lacks cell 9 and the v lacks cell 12.
+    Card(0).SetMask(0x01FF, Cells({9, 12}), 1u << 18, (1u << 17) | (1u << 14), 30, nullptr);
+    // Card 1: a few marks and one good cell, no pattern yet.
+    Card(1).SetMask(Cells({0, 6, 12, 13}), Cells({14}), 0, 1u << 10, 0, nullptr);
+    runtime.Step(3);  // overlays on their second blink frame
+    Save("card_marks");
+}
+
+TEST_F(CardPictureTest, ExtraPhaseRedBlinkWithWinAmounts) {
+    std::array<uint32_t, 15> wins{};
+    wins[9] = 1500;
+    wins[12] = 90;
+    Card(0).SetMask(0x01FF, Cells({9, 12}), 1u << 18, (1u << 17) | (1u << 14), 30, &wins);
+    std::array<uint32_t, 15> small{};
+    small[14] = 25;
+    Card(1).SetMask(Cells({0, 6, 12, 13}), Cells({14}), 0, 1u << 10, 0, &small);
+    runtime.Step();  // the red frame
+    Save("card_extra_red");
+}
+
+}  // namespace
+}  // namespace bingo
