@@ -1,0 +1,99 @@
+#include "layout/DisplayLayout.h"
+
+#include <string>
+#include <string_view>
+
+namespace bingo {
+
+namespace {
+
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr Color kGold = Color::FromRgb(0xFFD24A);
+constexpr Color kTextShadow{0.0f, 0.0f, 0.0f, 0.6f};
+
+// Piece languageId of an "English|Portuguese|Spanish" text; English when there is none.
+std::string Piece(std::string_view text, int32_t languageId) {
+    std::string_view rest = text;
+    for (int32_t id = 0; id < languageId; ++id) {
+        const size_t bar = rest.find('|');
+        if (bar == std::string_view::npos) {
+            rest = text;
+            break;
+        }
+        rest = rest.substr(bar + 1);
+    }
+    return std::string(rest.substr(0, rest.find('|')));
+}
+
+Element& AddImage(Element& parent, const char* name, float x, float y, float w, float h) {
+    Element& e = parent.AddChild(name);
+    e.image = Image{};
+    e.SetPosition(x, y);
+    e.SetSize(w, h);
+    return e;
+}
+
+Element& AddText(Element& parent, const char* name, std::string text, float fontSize, Color color,
+                 float x, float y, float w, float h) {
+    Element& e = parent.AddChild(name);
+    e.text = Text{std::move(text), fontSize, color, {}};
+    e.SetPosition(x, y);
+    e.SetSize(w, h);
+    return e;
+}
+
+void AddShadow(Element& e) {
+    e.shadow = Effect{kTextShadow, {3.0f, -3.0f}};
+}
+
+}  // namespace
+
+BigDisplayCtrl& BuildBigDisplay(Element& parent, SpriteCatalog& sprites, int32_t languageId) {
+    Element& display = parent.AddChild("bigDisplay");
+    display.SetPosition(kDisplayX, kDisplayY);
+    display.SetSize(kDisplayWidth, kDisplayHeight);
+    display.image = Image{sprites.Load("display_bg"), kWhite};
+
+    constexpr float px = kDisplayPictureX;
+    constexpr float ball = kDisplayBallSize;
+    constexpr float mx = kDisplayMessageX;
+    constexpr float mw = kDisplayMessageSize;
+
+    // The picture layer; the controller sets its sprites from the catalogue.
+    AddImage(display, "bolin", px, 0.0f, ball, ball);
+    Element& bigBall = AddImage(display, "bigBall", px, 0.0f, ball, ball);
+    AddText(bigBall, "bigBalNum", "", 104.0f, BigDisplayCtrl::kNumberBlack, 0.0f, -4.0f, ball,
+            ball);
+    Element& extra = AddImage(display, "extra", px, 0.0f, kDisplayBadgeWidth, kDisplayBadgeHeight);
+    AddShadow(AddText(extra, "extraValue", "", 60.0f, kWhite, 0.0f, 0.0f, kDisplayBadgeWidth,
+                      kDisplayBadgeHeight));
+    AddImage(display, "scratch", px, 0.0f, ball, ball);
+
+    // The message layer.
+    AddShadow(AddText(display, "msgDroping",
+                      Piece("GOOD\nLUCK!|BOA\nSORTE!|¡BUENA\nSUERTE!", languageId), 50.0f, kWhite,
+                      mx, 0.0f, mw, mw));
+    Element& play =
+        AddText(display, "msgPlay", Piece("PRESS\nPLAY|APERTE\nJOGAR|PULSE\nJUGAR", languageId),
+                56.0f, BigDisplayCtrl::kPlayYellow, mx, 0.0f, mw, mw);
+    play.outline = Effect{BigDisplayCtrl::kPlayOutlineOn, {3.0f, -3.0f}};
+
+    Element& msgExtra = display.AddChild("msgExtra");
+    msgExtra.SetPosition(mx, 0.0f);
+    msgExtra.SetSize(mw, mw);
+    AddShadow(AddText(msgExtra, "msgExtraValue", "", 72.0f, kYellow, 0.0f, -40.0f, mw, 90.0f));
+    AddText(msgExtra, "label", Piece("EXTRA BALL|BOLA EXTRA|BOLA EXTRA", languageId), 34.0f, kGold,
+            0.0f, 60.0f, mw, 50.0f);
+
+    Element& msgPay = display.AddChild("msgPay");
+    msgPay.SetPosition(mx, 0.0f);
+    msgPay.SetSize(mw, mw);
+    AddText(msgPay, "label", Piece("WIN|GANHO|PREMIO", languageId), 44.0f, kGold, 0.0f, 60.0f, mw,
+            60.0f);
+    AddShadow(AddText(msgPay, "msgPayValue", "", 72.0f, kYellow, 0.0f, -40.0f, mw, 90.0f));
+
+    return display.AddObject<BigDisplayCtrl>();
+}
+
+}  // namespace bingo
