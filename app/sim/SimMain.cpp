@@ -1,5 +1,6 @@
 #include "app/sim/SimMain.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 

@@ -1,7 +1,9 @@
 #include "app/sim/SimOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 
 #include "model/SlotConf.h"

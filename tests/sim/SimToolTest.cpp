@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -239,6 +244,31 @@ TEST(SimMain, JsonSummaryHoldsTheFigures) {
     EXPECT_EQ(j["prizes"][11]["name"], "line");
     EXPECT_GT(j["prizes"][11]["count"].get<int64_t>(), 0);
     EXPECT_GT(j["handsPerSecond"].get<double>(), 0.0);
+}
+
+// The player's saved game must neither leak into a simulation nor be changed by one.
+TEST(SimMain, NeverTouchesThePreferenceFile) {
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("bingo-sim-prefs-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home / "videobingo");
+    const std::filesystem::path file = home / "videobingo" / "preferences.txt";
+    const std::string saved = "PCREDIT=123\nPJACKPOT1=77777777\nPLASTDAILY=5\n";
+    std::ofstream(file) << saved;
+    ASSERT_EQ(::setenv("XDG_DATA_HOME", home.c_str(), 1), 0);
+
+    std::ostringstream out, err;
+    const char* argv[] = {"bingo-sim", "--hands", "2", "--sequential", "--trace", "--quiet"};
+    EXPECT_EQ(SimMain(6, argv, out, err, false), 0);
+    // A fresh game: 10000 credits and the jackpot at its minimum, plus the first stake.
+    EXPECT_NE(out.str().find(" j=40000004 h=1 "), std::string::npos) << out.str();
+    const char* parallel[] = {"bingo-sim", "--hands", "2000", "--quiet"};
+    EXPECT_EQ(SimMain(4, parallel, out, err, false), 0);
+
+    std::ifstream in(file);
+    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, saved);
+    std::filesystem::remove_all(home);
 }
 
 TEST(SimTotals, IntervalComesFromTheSpreadOfTheBatches) {
