@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace bingo {
+
+/// How the stand-in network behaves. Times are seconds of frame time.
+struct StandInAdSettings {
+    float loadDelay = 1.5f;     // from LoadAd to the end of the load
+    float closeDelay = 5.0f;    // an interstitial's close button waits this long
+    float videoLength = 15.0f;  // a rewarded video runs this long before it pays
+    bool failLoads = false;     // every load that ends while set fails: no adverts at all
+    std::string rewardType = "credits";
+    double rewardAmount = 1.0;
+    // Sprites from the catalogue, when one is given: a white one tinted for the backdrops
+    // and the progress bar, a panel for the advert and a button for the close buttons.
+    std::string plainSprite = "mini_cell";
+    std::string panelSprite = "dialog_bg";
+    std::string buttonSprite = "button_grey";
+};
+
+}  // namespace bingo
