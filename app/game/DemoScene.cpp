@@ -113,8 +113,8 @@ void DemoScene::Build(Element& root, SpriteCatalog& sprites) {
         balls_[static_cast<std::size_t>(i)] = &ball;
     }
 
-    Element& button = AddPicture(scene, sprites, "button_green", 0.0f, -300.0f, 400.0f, 186.0f);
-    button.text = Text{"PRESS ME", 56.0f, {}, {}};
+    Element& button = AddPicture(scene, sprites, "button_green", 0.0f, -300.0f, 540.0f, 190.0f);
+    button.text = Text{"PRESS ME", 48.0f, {}, {}};
     button.outline = Effect{Color::FromRgb(0x0C3A12), {3.0f, -3.0f}};
     button.button = bingo::Button{true, [this] { Press(); }};
     button_ = &button;
