@@ -40,6 +40,28 @@ std::optional<std::string> Check(const std::string& name, const std::string& tex
     return std::nullopt;
 }
 
+/// An option given without its value; what starts with the option's name and a colon.
+std::string MissingValue(const std::string& what) {
+    const std::string name = what.substr(0, what.find(':'));
+    static constexpr struct {
+        const char* name;
+        const char* range;
+    } ranges[] = {
+        {"--hands", "from 1 to 1000000000000000"},
+        {"--cards", "from 1 to 4"},
+        {"--bet", "from 1 to 10"},
+        {"--extra", "from 0 to 11"},
+        {"--seed", "from 0 to 18446744073709551615"},
+        {"--threads", "from 1 to 1024"},
+    };
+    for (const auto& option : ranges) {
+        if (name == option.name) {
+            return "bingo-sim: " + name + " needs a value: a whole number " + option.range;
+        }
+    }
+    return "bingo-sim: " + what;
+}
+
 SimParse Refuse(std::string message) {
     SimParse parse;
     parse.exitCode = kUsageError;
@@ -69,6 +91,12 @@ SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThr
         app.add_option("--seed", seed, "64-bit seed (default: from the system's entropy)");
     CLI::Option* threadsOption =
         app.add_option("--threads", threads, "Worker threads (default: every core)");
+    handsOption->type_name("N");
+    cardsOption->type_name("C");
+    betOption->type_name("B");
+    extraOption->type_name("K");
+    seedOption->type_name("S");
+    threadsOption->type_name("T");
     app.add_flag("--sequential", options.sequential,
                  "Play every hand on one game object, as the in-game run does");
     app.add_flag("--trace", options.trace, "With --sequential: one line after every step");
@@ -80,6 +108,8 @@ SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThr
     } catch (const CLI::CallForHelp&) {
         parse.text = app.help();
         return parse;
+    } catch (const CLI::ArgumentMismatch& error) {
+        return Refuse(MissingValue(error.what()));
     } catch (const CLI::ParseError& error) {
         return Refuse(std::string("bingo-sim: ") + error.what());
     }

@@ -89,7 +89,8 @@ TEST(SimArguments, BadArgumentsNameTheOptionAndItsRange) {
         {{"--threads", ""}, "--threads must be a whole number from 1 to 1024, not \"\""},
         {{"--trace"}, "--trace needs --sequential"},
         {{"--frobnicate"}, "--frobnicate"},
-        {{"--hands"}, "--hands"},
+        {{"--hands"}, "--hands needs a value: a whole number from 1 to 1000000000000000"},
+        {{"--seed", "1", "--bet"}, "--bet needs a value: a whole number from 1 to 10"},
     };
     for (const Case& c : cases) {
         const SimParse parse = Parse(c.args);
