@@ -1,0 +1,91 @@
+#include "layout/BallLayout.h"
+
+#include "play/PlayTracks.h"
+
+namespace bingo {
+namespace {
+
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kRackBack{0.05f, 0.03f, 0.12f, 0.55f};
+
+constexpr float kHalfBall = kBallSize / 2.0f;
+constexpr float kRailThickness = 12.0f;
+// A rail runs just under (or beside) the balls on it.
+constexpr float kRailOffset = kHalfBall + kRailThickness / 2.0f - 1.0f;
+
+void AddRail(Element& rails, const Sprite& sprite, float x, float y, float length, bool upright) {
+    Element& rail = rails.AddChild("rail");
+    rail.image = Image{sprite, kWhite};
+    rail.SetPosition(x, y);
+    rail.SetSize(length, kRailThickness);
+    if (upright) {
+        rail.rotation = 90.0f;
+    }
+}
+
+void BuildRails(Element& parent, SpriteCatalog& sprites) {
+    Element& rails = parent.AddChild("ballRails");
+    rails.SetPosition(kBallHolderX, kBallHolderY);
+    const Sprite rail = sprites.Load("track_rail");
+
+    // A dim well behind the four rows, so the resting balls stand out from the background.
+    const float rowsLeft = kPlayTrackLeftX - kHalfBall;
+    const float rowsRight = kPlayTrackRightX + kHalfBall;
+    const float rowsBottom = kPlayTrackRowY.front() - kRailOffset - kRailThickness;
+    const float rowsTop = kPlayTrackRowY.back() + kHalfBall;
+    Element& back = rails.AddChild("rackBack");
+    back.image = Image{sprites.Load("mini_cell"), kRackBack};
+    back.SetPosition((rowsLeft + rowsRight) / 2.0f, (rowsBottom + rowsTop) / 2.0f);
+    back.SetSize(rowsRight - rowsLeft, rowsTop - rowsBottom);
+
+    const float topLeft = kPlayTrackLeftX - kHalfBall;
+    const float topRight = kPlayTrackEntryX + kHalfBall;
+    AddRail(rails, rail, (topLeft + topRight) / 2.0f, kPlayTrackTopY - kRailOffset,
+            topRight - topLeft, false);
+    const float dropBottom = kPlayTrackRowY.front() - kHalfBall;
+    const float dropTop = kPlayTrackTopY + kHalfBall;
+    AddRail(rails, rail, kPlayTrackLeftX - kRailOffset, (dropBottom + dropTop) / 2.0f,
+            dropTop - dropBottom, true);
+    for (const float y : kPlayTrackRowY) {
+        AddRail(rails, rail, (rowsLeft + rowsRight) / 2.0f, y - kRailOffset, rowsRight - rowsLeft,
+                false);
+    }
+}
+
+}  // namespace
+
+BingoBall& BuildTemplateBall(Element& holder, SpriteCatalog& sprites) {
+    Element& root = holder.AddChild("ball");
+    root.SetSize(kBallSize, kBallSize);
+    root.SetPosition(kBallRestX, kBallRestY);
+
+    Element& image = root.AddChild("image");
+    image.image = Image{sprites.Load("ball_template"), kWhite};
+    image.SetSize(kBallSize, kBallSize);
+
+    Element& spin = root.AddChild("spin");
+    spin.SetSize(kBallSize, kBallSize);
+    Element& number = spin.AddChild("number");
+    number.text = Text{"0", kBallNumberFont, kBlack, TextAlign{}};
+    number.SetSize(kBallSize, kBallSize);
+    // The controller gives the shadow the number's own colour, which thickens the digits.
+    number.shadow = Effect{kBlack, Vec2{1.0f, -1.0f}};
+
+    BingoBall& ball = root.AddObject<BingoBall>();
+    ball.image = &image;
+    ball.text = &number;
+    ball.textShadow = &number;
+    ball.spinObject = &spin;
+    return ball;
+}
+
+Element& BuildBallHolder(Element& parent, SpriteCatalog& sprites) {
+    BuildRails(parent, sprites);
+    Element& holder = parent.AddChild("ballHolder");
+    holder.SetPosition(kBallHolderX, kBallHolderY);
+    BuildTemplateBall(holder, sprites);
+    return holder;
+}
+
+}  // namespace bingo
