@@ -1,0 +1,58 @@
+#include "play/TextLang.h"
+
+#include <utility>
+
+#include "play/Language.h"
+
+namespace bingo {
+
+std::string TextLang::TranslateText(std::string_view str, int32_t id) {
+    constexpr auto npos = std::string_view::npos;
+    if (id >= 0) {
+        size_t begin = 0;
+        for (int32_t piece = 0;; ++piece) {
+            const size_t bar = str.find('|', begin);
+            if (piece == id) {
+                return std::string(str.substr(begin, bar == npos ? npos : bar - begin));
+            }
+            if (bar == npos) {
+                break;
+            }
+            begin = bar + 1;
+        }
+    }
+    const size_t first = str.find('|');
+    if (first == npos || first == 0) {
+        return std::string(str);
+    }
+    return std::string(str.substr(0, first));
+}
+
+void TextLang::TranslateText(Element& textRef, int32_t id) {
+    if (!textRef.text) {
+        return;
+    }
+    std::string translated = TranslateText(textRef.text->text, id);
+    if (translated != textRef.text->text) {
+        textRef.text->text = std::move(translated);
+    }
+}
+
+void TextLang::Refresh() {
+    Element& own = GetElement();
+    if (!own.text) {
+        return;
+    }
+    text = &own;
+    TranslateText(own, Language::GetLanguageId());
+}
+
+void TextLang::OnCreate() {
+    Refresh();
+}
+
+void TextLang::RemapReferences(const CloneMap& map) {
+    map.Remap(text);
+}
+
+}  // namespace bingo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/Element.h"
+#include "runtime/ScreenObject.h"
+
+namespace bingo {
+
+/// Multi-language texts: one string holding the English, Portuguese and Spanish pieces,
+/// separated by '|' ("PLAY|JOGAR|JUGAR"). Attached to a static text of the layout, it
+/// translates that text once, when the text is first shown.
+class TextLang : public ScreenObject {
+public:
+    Element* text = nullptr;  // the text element of its own object, set by Refresh
+
+    /// The piece of str for language id. A missing piece (negative id, too few pieces)
+    /// gives the English piece; a text without '|', or one whose English piece is empty
+    /// and that lacks the piece asked for, comes back whole.
+    static std::string TranslateText(std::string_view str, int32_t id);
+
+    /// Replaces the element's text with its piece for id; an element without text is left
+    /// alone.
+    static void TranslateText(Element& textRef, int32_t id);
+
+    /// Translates its own element's text into the device language.
+    void Refresh();
+
+    void OnCreate() override;
+    void RemapReferences(const CloneMap& map) override;
+};
+
+}  // namespace bingo

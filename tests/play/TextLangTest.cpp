@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/DeviceLanguage.h"
+#include "platform/FixedLanguage.h"
+#include "play/Language.h"
+#include "play/TextLang.h"
+#include "runtime/headless/HeadlessRuntime.h"
+
+namespace bingo {
+namespace {
+
+Text MakeText(const char* value) {
+    Text t;
+    t.text = value;
+    return t;
+}
+
+// Installs a settable device language for the test and restores the program's afterwards.
+class LanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetCurrentDeviceLanguage(&device); }
+    void TearDown() override { SetCurrentDeviceLanguage(nullptr); }
+
+    FixedLanguage device{"en"};
+};
+
+TEST_F(LanguageTest, IdAndDecimalMarkFollowTheDeviceLanguage) {
+    struct Case {
+        const char* code;
+        int32_t id;
+        const char* decimal;
+    };
+    const Case cases[] = {
+        {"pt", 1, ","},    {"pt-BR", 1, ","}, {"pt_PT", 1, ","}, {"es", 2, ","},
+        {"es-AR", 2, ","}, {"en", 0, "."},    {"fr", 0, "."},    {"de", 0, "."},
+        {"", 0, "."},      {"ptx", 0, "."},   {"e", 0, "."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        device.Set(c.code);
+        EXPECT_EQ(Language::GetLanguageId(), c.id);
+        EXPECT_EQ(Language::GetDecimalChar(), c.decimal);
+    }
+}
+
+TEST(TextLangTranslateTest, PicksThePieceOrFallsBack) {
+    struct Case {
+        const char* text;
+        int32_t id;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"PLAY|JOGAR|JUGAR", 0, "PLAY"},
+        {"PLAY|JOGAR|JUGAR", 1, "JOGAR"},
+        {"PLAY|JOGAR|JUGAR", 2, "JUGAR"},
+        {"PLAY|JOGAR|JUGAR", 3, "PLAY"},
+        {"PLAY|JOGAR|JUGAR", 7, "PLAY"},
+        {"PLAY|JOGAR|JUGAR", -1, "PLAY"},
+        {"OPEN\nCARDS|ABRIR\nCARTELAS|ABRIR\nCARTON", 0, "OPEN\nCARDS"},
+        {"OPEN\nCARDS|ABRIR\nCARTELAS|ABRIR\nCARTON", 1, "ABRIR\nCARTELAS"},
+        {"OPEN\nCARDS|ABRIR\nCARTELAS|ABRIR\nCARTON", 2, "ABRIR\nCARTON"},
+        {"AUTO", 0, "AUTO"},
+        {"AUTO", 2, "AUTO"},
+        {"AUTO", -3, "AUTO"},
+        {"", 1, ""},
+        {"YES|SIM", 1, "SIM"},
+        {"YES|SIM", 2, "YES"},
+        {"A||C", 1, ""},
+        {"A|B|", 2, ""},
+        {"|SIM|SI", 0, ""},
+        {"|SIM|SI", 2, "SI"},
+        {"|SIM", 2, "|SIM"},
+        {"|SIM|SI", -1, "|SIM|SI"},
+        {" PLAY | JOGAR ", 1, " JOGAR "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" id " << c.id);
+        const std::string text = c.text;
+        EXPECT_EQ(TextLang::TranslateText(text, c.id), c.expected);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST(TextLangTranslateTest, ElementTextIsReplacedInPlace) {
+    Element label;
+    label.text = MakeText("CREDIT|CRÉDITO|CRÉDITO");
+    TextLang::TranslateText(label, 1);
+    EXPECT_EQ(label.text->text, "CRÉDITO");
+
+    Element picture;  // no text part: left alone
+    TextLang::TranslateText(picture, 1);
+    EXPECT_FALSE(picture.text.has_value());
+}
+
+class TextLangTest : public LanguageTest {
+protected:
+    Element& Label(const char* value) {
+        Element& e = runtime.Root().AddChild("label");
+        e.text = MakeText(value);
+        return e;
+    }
+
+    HeadlessRuntime runtime;
+};
+
+TEST_F(TextLangTest, TranslatesOnCreationAndASecondRefreshChangesNothing) {
+    device.Set("es");
+    Element& label = Label("PLAY|JOGAR|JUGAR");
+    TextLang& lang = label.AddObject<TextLang>();
+    EXPECT_EQ(label.text->text, "PLAY|JOGAR|JUGAR");
+    runtime.Step();
+    EXPECT_EQ(label.text->text, "JUGAR");
+    EXPECT_EQ(lang.text, &label);
+
+    device.Set("pt");  // the element holds one piece now
+    lang.Refresh();
+    EXPECT_EQ(label.text->text, "JUGAR");
+}
+
+TEST_F(TextLangTest, HiddenTextTranslatesWhenFirstShown) {
+    device.Set("pt");
+    Element& panel = runtime.Root().AddChild("panel");
+    panel.Hide();
+    Element& label = panel.AddChild("label");
+    label.text = MakeText("BACK|VOLTAR|VOLVER");
+    label.AddObject<TextLang>();
+    runtime.Step(3);
+    EXPECT_EQ(label.text->text, "BACK|VOLTAR|VOLVER");
+    panel.Show();
+    runtime.Step();
+    EXPECT_EQ(label.text->text, "VOLTAR");
+}
+
+TEST_F(TextLangTest, ObjectWithoutTextIsLeftAlone) {
+    device.Set("pt");
+    Element& box = runtime.Root().AddChild("box");
+    TextLang& lang = box.AddObject<TextLang>();
+    runtime.Step();
+    EXPECT_EQ(lang.text, nullptr);
+    EXPECT_FALSE(box.text.has_value());
+}
+
+}  // namespace
+}  // namespace bingo
