@@ -11,6 +11,7 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kGold = Color::FromRgb(0xFFD24A);
 constexpr Color kTextShadow{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kTextRim{0.0f, 0.1f, 0.0f, 0.85f};
 
 // Piece languageId of an "English|Portuguese|Spanish" text; English when there is none.
 std::string Piece(std::string_view text, int32_t languageId) {
@@ -66,8 +67,10 @@ BigDisplayCtrl& BuildBigDisplay(Element& parent, SpriteCatalog& sprites, int32_t
     AddText(bigBall, "bigBalNum", "", 104.0f, BigDisplayCtrl::kNumberBlack, 0.0f, -4.0f, ball,
             ball);
     Element& extra = AddImage(display, "extra", px, 0.0f, kDisplayBadgeWidth, kDisplayBadgeHeight);
-    AddShadow(AddText(extra, "extraValue", "", 60.0f, kWhite, 0.0f, 0.0f, kDisplayBadgeWidth,
-                      kDisplayBadgeHeight));
+    // Dark rim: the price blinks green, also over the green free badge.
+    AddText(extra, "extraValue", "", 60.0f, kWhite, 0.0f, 0.0f, kDisplayBadgeWidth,
+            kDisplayBadgeHeight)
+        .outline = Effect{kTextRim, {2.0f, -2.0f}};
     AddImage(display, "scratch", px, 0.0f, ball, ball);
 
     // The message layer.

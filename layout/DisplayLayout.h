@@ -27,7 +27,7 @@ inline constexpr float kDisplayMessageSize = 250.0f;
 /// looks them up in Init:
 ///   0 "bolin"       idle animation image
 ///   1 "bigBall"     big ball image; child 0 the number text
-///   2 "extra"       price badge image; child 0 the price text (with a shadow)
+///   2 "extra"       price badge image; child 0 the price text (with a dark outline)
 ///   3 "scratch"     scratch cover image, over the big ball
 ///   4 "msgDroping"  text shown while balls drop
 ///   5 "msgPlay"     press-play text with an outline
