@@ -1,7 +1,8 @@
 #include "layout/DisplayLayout.h"
 
 #include <string>
-#include <string_view>
+
+#include "play/TextLang.h"
 
 namespace bingo {
 
@@ -12,20 +13,6 @@ constexpr Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kGold = Color::FromRgb(0xFFD24A);
 constexpr Color kTextShadow{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kTextRim{0.0f, 0.1f, 0.0f, 0.85f};
-
-// Piece languageId of an "English|Portuguese|Spanish" text; English when there is none.
-std::string Piece(std::string_view text, int32_t languageId) {
-    std::string_view rest = text;
-    for (int32_t id = 0; id < languageId; ++id) {
-        const size_t bar = rest.find('|');
-        if (bar == std::string_view::npos) {
-            rest = text;
-            break;
-        }
-        rest = rest.substr(bar + 1);
-    }
-    return std::string(rest.substr(0, rest.find('|')));
-}
 
 Element& AddImage(Element& parent, const char* name, float x, float y, float w, float h) {
     Element& e = parent.AddChild(name);
@@ -44,13 +31,21 @@ Element& AddText(Element& parent, const char* name, std::string text, float font
     return e;
 }
 
+// A static text that translates itself when first shown.
+Element& AddStaticText(Element& parent, const char* name, std::string text, float fontSize,
+                       Color color, float x, float y, float w, float h) {
+    Element& e = AddText(parent, name, std::move(text), fontSize, color, x, y, w, h);
+    e.AddObject<TextLang>();
+    return e;
+}
+
 void AddShadow(Element& e) {
     e.shadow = Effect{kTextShadow, {3.0f, -3.0f}};
 }
 
 }  // namespace
 
-BigDisplayCtrl& BuildBigDisplay(Element& parent, SpriteCatalog& sprites, int32_t languageId) {
+BigDisplayCtrl& BuildBigDisplay(Element& parent, SpriteCatalog& sprites) {
     Element& display = parent.AddChild("bigDisplay");
     display.SetPosition(kDisplayX, kDisplayY);
     display.SetSize(kDisplayWidth, kDisplayHeight);
@@ -74,26 +69,23 @@ BigDisplayCtrl& BuildBigDisplay(Element& parent, SpriteCatalog& sprites, int32_t
     AddImage(display, "scratch", px, 0.0f, ball, ball);
 
     // The message layer.
-    AddShadow(AddText(display, "msgDroping",
-                      Piece("GOOD\nLUCK!|BOA\nSORTE!|¡BUENA\nSUERTE!", languageId), 50.0f, kWhite,
-                      mx, 0.0f, mw, mw));
-    Element& play =
-        AddText(display, "msgPlay", Piece("PRESS\nPLAY|APERTE\nJOGAR|PULSE\nJUGAR", languageId),
-                56.0f, BigDisplayCtrl::kPlayYellow, mx, 0.0f, mw, mw);
+    AddShadow(AddStaticText(display, "msgDroping", "GOOD\nLUCK!|BOA\nSORTE!|¡BUENA\nSUERTE!", 50.0f,
+                            kWhite, mx, 0.0f, mw, mw));
+    Element& play = AddStaticText(display, "msgPlay", "PRESS\nPLAY|APERTE\nJOGAR|PULSE\nJUGAR",
+                                  56.0f, BigDisplayCtrl::kPlayYellow, mx, 0.0f, mw, mw);
     play.outline = Effect{BigDisplayCtrl::kPlayOutlineOn, {3.0f, -3.0f}};
 
     Element& msgExtra = display.AddChild("msgExtra");
     msgExtra.SetPosition(mx, 0.0f);
     msgExtra.SetSize(mw, mw);
     AddShadow(AddText(msgExtra, "msgExtraValue", "", 72.0f, kYellow, 0.0f, -40.0f, mw, 90.0f));
-    AddText(msgExtra, "label", Piece("EXTRA BALL|BOLA EXTRA|BOLA EXTRA", languageId), 34.0f, kGold,
-            0.0f, 60.0f, mw, 50.0f);
+    AddStaticText(msgExtra, "label", "EXTRA BALL|BOLA EXTRA|BOLA EXTRA", 34.0f, kGold, 0.0f, 60.0f,
+                  mw, 50.0f);
 
     Element& msgPay = display.AddChild("msgPay");
     msgPay.SetPosition(mx, 0.0f);
     msgPay.SetSize(mw, mw);
-    AddText(msgPay, "label", Piece("WIN|GANHO|PREMIO", languageId), 44.0f, kGold, 0.0f, 60.0f, mw,
-            60.0f);
+    AddStaticText(msgPay, "label", "WIN|GANHO|PREMIO", 44.0f, kGold, 0.0f, 60.0f, mw, 60.0f);
     AddShadow(AddText(msgPay, "msgPayValue", "", 72.0f, kYellow, 0.0f, -40.0f, mw, 90.0f));
 
     return display.AddObject<BigDisplayCtrl>();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "play/BigDisplayCtrl.h"
 #include "runtime/Element.h"
 #include "runtime/SpriteCatalog.h"
@@ -33,8 +31,9 @@ inline constexpr float kDisplayMessageSize = 250.0f;
 ///   5 "msgPlay"     press-play text with an outline
 ///   6 "msgExtra"    child 0 the price text, child 1 the "extra ball" label
 ///   7 "msgPay"      child 0 the "win" label, child 1 the amount text
-/// Texts show in language languageId (0 English, 1 Portuguese, 2 Spanish). The display is
-/// not initialised: the play controller calls Init.
-BigDisplayCtrl& BuildBigDisplay(Element& parent, SpriteCatalog& sprites, int32_t languageId = 0);
+/// The message texts and labels hold their English, Portuguese and Spanish pieces and carry
+/// a TextLang, so they show in the device language once first shown. The display is not
+/// initialised: the play controller calls Init.
+BigDisplayCtrl& BuildBigDisplay(Element& parent, SpriteCatalog& sprites);
 
 }  // namespace bingo

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "layout/DisplayLayout.h"
+#include "platform/DeviceLanguage.h"
+#include "platform/FixedLanguage.h"
 #include "play/ResourcesCtrl.h"
 #include "runtime/headless/HeadlessRuntime.h"
 
@@ -81,22 +83,37 @@ TEST_F(DisplayLayoutTest, FitsOnTheScreenWithEveryPictureAndMessageInsideTheFram
     EXPECT_EQ(display.Child(1)->size, display.Child(3)->size);
 }
 
-TEST_F(DisplayLayoutTest, MessagesShowInTheChosenLanguage) {
+TEST_F(DisplayLayoutTest, MessagesShowInTheDeviceLanguageOnceShown) {
     struct Case {
-        int32_t language;
+        const char* code;
         const char* play;
         const char* pay;
     };
-    const Case cases[] = {{0, "PRESS\nPLAY", "WIN"},
-                          {1, "APERTE\nJOGAR", "GANHO"},
-                          {2, "PULSE\nJUGAR", "PREMIO"},
-                          {7, "PRESS\nPLAY", "WIN"}};
+    const Case cases[] = {{"en", "PRESS\nPLAY", "WIN"},
+                          {"pt", "APERTE\nJOGAR", "GANHO"},
+                          {"es", "PULSE\nJUGAR", "PREMIO"},
+                          {"de", "PRESS\nPLAY", "WIN"}};
+    ResourcesCtrl res;
+    res.LoadAll(rt.Catalog());
+    FixedLanguage language;
+    SetCurrentDeviceLanguage(&language);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        const Element& display = BuildBigDisplay(rt.Root(), rt.Catalog(), c.language).GetElement();
+        SCOPED_TRACE(c.code);
+        language.Set(c.code);
+        BigDisplayCtrl& ctrl = BuildBigDisplay(rt.Root(), rt.Catalog());
+        const Element& display = ctrl.GetElement();
+        EXPECT_EQ(HeadlessRuntime::TextOf(*display.Child(5)),
+                  "PRESS\nPLAY|APERTE\nJOGAR|PULSE\nJUGAR");
+        ctrl.Init(res);
+        ctrl.SetBolin();
+        rt.Step();
         EXPECT_EQ(HeadlessRuntime::TextOf(*display.Child(5)), c.play);
+        ctrl.SetPay(10);
+        rt.Step();
         EXPECT_EQ(HeadlessRuntime::TextOf(*display.Child(7)->Child(0)), c.pay);
+        ctrl.GetElement().Hide();
     }
+    SetCurrentDeviceLanguage(nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "layout/DisplayLayout.h"
+#include "platform/DeviceLanguage.h"
+#include "platform/FixedLanguage.h"
 #include "play/BigDisplayCtrl.h"
 #include "play/ResourcesCtrl.h"
 #include "runtime/headless/HeadlessRuntime.h"
@@ -33,6 +35,7 @@ bool StartSdl() {
 class DisplayPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SetCurrentDeviceLanguage(&english);
         ASSERT_TRUE(StartSdl());
         folder = std::filesystem::path(BINGO_PICTURE_DIR);
         std::filesystem::create_directories(folder);
@@ -79,6 +82,9 @@ protected:
         e.SetScale(1.0f, 1.0f);
     }
 
+    void TearDown() override { SetCurrentDeviceLanguage(nullptr); }
+
+    FixedLanguage english{"en"};
     HeadlessRuntime runtime;
     std::filesystem::path folder;
     std::unique_ptr<SdlSpriteCatalog> sprites;
