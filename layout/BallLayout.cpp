@@ -7,7 +7,6 @@ namespace {
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr Color kRackBack{0.05f, 0.03f, 0.12f, 0.55f};
 
 constexpr float kHalfBall = kBallSize / 2.0f;
 constexpr float kRailThickness = 12.0f;
@@ -28,16 +27,8 @@ void BuildRails(Element& parent, SpriteCatalog& sprites) {
     Element& rails = parent.AddChild("ballRails");
     rails.SetPosition(kBallHolderX, kBallHolderY);
     const Sprite rail = sprites.Load("track_rail");
-
-    // A dim well behind the four rows, so the resting balls stand out from the background.
     const float rowsLeft = kPlayTrackLeftX - kHalfBall;
     const float rowsRight = kPlayTrackRightX + kHalfBall;
-    const float rowsBottom = kPlayTrackRowY.front() - kRailOffset - kRailThickness;
-    const float rowsTop = kPlayTrackRowY.back() + kHalfBall;
-    Element& back = rails.AddChild("rackBack");
-    back.image = Image{sprites.Load("mini_cell"), kRackBack};
-    back.SetPosition((rowsLeft + rowsRight) / 2.0f, (rowsBottom + rowsTop) / 2.0f);
-    back.SetSize(rowsRight - rowsLeft, rowsTop - rowsBottom);
 
     const float topLeft = kPlayTrackLeftX - kHalfBall;
     const float topRight = kPlayTrackEntryX + kHalfBall;

@@ -6,11 +6,11 @@
 
 namespace bingo {
 
-/// The ball holder covers the screen root one to one (no offset, no scale), so the track
-/// coordinates fall on the canvas: the rack rows run between the pattern panel on the left
-/// and the big display on the right, above the cards.
+/// The ball holder is the screen root at full scale, lowered a little so the balls on the
+/// top run clear the top edge: the rack rows run between the pattern panel on the left and
+/// the big display on the right, above the cards.
 inline constexpr float kBallHolderX = 0.0f;
-inline constexpr float kBallHolderY = 0.0f;
+inline constexpr float kBallHolderY = -16.0f;
 inline constexpr float kBallSize = 80.0f;
 inline constexpr float kBallNumberFont = 36.0f;
 /// Where a ball view waits when it is not on a track: right of the canvas, out of sight.
