@@ -1,0 +1,222 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/SimulationRun.h"
+#include "model/Slot.h"
+#include "platform/Services.h"
+#include "play/AdvertGate.h"
+#include "play/AudioCtrl.h"
+#include "play/BigDisplayCtrl.h"
+#include "play/BingoBall.h"
+#include "play/BingoCard.h"
+#include "play/BingoTrack.h"
+#include "play/MiniCtrl.h"
+#include "play/ResourcesCtrl.h"
+#include "runtime/Element.h"
+#include "runtime/ScreenObject.h"
+#include "runtime/Sequence.h"
+#include "runtime/SpriteCatalog.h"
+#include "runtime/Vector.h"
+
+namespace bingo {
+
+/// The play screen's controller. It owns the game object and the sprite catalogue, finds its
+/// views at set-up, turns the player's presses into game actions, shows each hand the model
+/// has decided as a ball drop, and counts the winnings into the credit counter. Timed
+/// sequences and handlers coordinate only through the flags below; all run on the main
+/// thread. Not meant to be cloned: the screen holds one.
+class GameCtrl : public ScreenObject {
+public:
+    static constexpr int32_t kBallViews = 45;
+    static constexpr int32_t kTrackedBalls = 40;
+    static constexpr int32_t kTracks = 4;
+    static constexpr int32_t kCards = 4;
+    static constexpr int32_t kButtons = 7;
+    static constexpr int32_t kCaptions = 5;
+    static constexpr int32_t kCounters = 6;
+    static constexpr int32_t kSpeedSteps = 21;
+    static constexpr int32_t kSpeedStart = 10;
+    /// Automatic play's extra-ball limit when no help screen is attached.
+    static constexpr int32_t kExtraAutoDefault = 30;
+
+    /// [step][0] seconds between two balls, [step][1] ball speed in layout units per second.
+    static constexpr std::array<std::array<float, 2>, kSpeedSteps> kSpeedList = {{
+        {1.3f, 440.0f},   {1.0f, 550.0f},   {0.8f, 650.0f},    {0.65f, 750.0f},   {0.55f, 850.0f},
+        {0.47f, 940.0f},  {0.4f, 1020.0f},  {0.35f, 1150.0f},  {0.3f, 1300.0f},   {0.25f, 1500.0f},
+        {0.2f, 1700.0f},  {0.17f, 1900.0f}, {0.15f, 2100.0f},  {0.13f, 2400.0f},  {0.115f, 2700.0f},
+        {0.1f, 3100.0f},  {0.09f, 3500.0f}, {0.075f, 4000.0f}, {0.067f, 4600.0f}, {0.052f, 5200.0f},
+        {0.04f, 6000.0f},
+    }};
+
+    // Button captions: English, Portuguese and Spanish pieces.
+    static constexpr const char* kCaptionBet = "BET|APOSTA|APUESTA";
+    static constexpr const char* kCaptionCards = "OPEN\nCARDS|ABRIR\nCARTELAS|ABRIR\nCARTON";
+    static constexpr const char* kCaptionCardNumbers =
+        "CARD\nNUMBERS|MUDAR\nNÚMEROS|CAMBIAR\nNÚMEROS";
+    static constexpr const char* kCaptionTurbo = "TURBO|TURBO|TURBO";
+    static constexpr const char* kCaptionBuyExtra = "BUY\nEXTRA|BOLA\nEXTRA|EXTRA";
+    static constexpr const char* kCaptionScratch = "SCRATCH|FILAR|ARANÃR";
+    static constexpr const char* kCaptionPlay = "PLAY|JOGAR|JUGAR";
+    static constexpr const char* kCaptionCancel = "CANCEL|CANCELAR|CANCELAR";
+    static constexpr const char* kCaptionPause = "PAUSE|PAUSA|PAUSA";
+    static constexpr const char* kCaptionDrop = "DROP|BOLA|BOLA";
+
+    /// The game object is built on services (not owned); sprites (not owned) fills the
+    /// sprite catalogue at set-up and must outlive the controller.
+    GameCtrl(const Services& services, SpriteCatalog& sprites);
+
+    // --- layout references
+    AudioCtrl* audioCtrl = nullptr;
+    Element* ballHolder = nullptr;     // child 0 is the template ball
+    Element* cardHolder = nullptr;     // children 0 to 3 are the card views
+    Element* displayHolder = nullptr;  // children 0 to 5 are the counters
+    Element* buttonsHolder = nullptr;  // children 0 to 6 are the buttons
+    Element* jackpotWin = nullptr;
+    Element* speed = nullptr;
+    BigDisplayCtrl* bigDisplay = nullptr;
+    /// The help screen's automatic extra-ball limit (30 to 40); unset reads as 30.
+    const int32_t* extraAuto = nullptr;
+    MiniCtrl* miniCtrl = nullptr;
+    /// The advert manager; unset, no interstitial is ever due.
+    AdvertGate* admob = nullptr;
+    Element* simulator = nullptr;  // shown: the play command starts the simulation run
+    Element* txtAutoGame = nullptr;
+    Element* freeExtra = nullptr;
+    Element* extraBlue = nullptr;
+    Element* objHeart = nullptr;
+    /// Countdown digits; its parent's parent is the countdown panel.
+    Element* adCounter = nullptr;
+
+    // --- views and state
+    /// View k shows the ball drawn in place k + 1 of the hand; views 0 to 39 run on tracks.
+    std::array<BingoBall*, kBallViews> ball{};
+    bool ballDropping = false;
+    bool soundPlaying = false;
+    bool prizePaying = false;
+    bool jackpotPaying = false;
+    bool ballDroppingExtra = false;
+    bool pauseDrop = false;
+    bool pauseDropOne = false;
+    std::array<BingoTrack, kTracks> bingoTrack{};
+    Slot slot;
+    // The six counters.
+    Element* credit = nullptr;
+    Element* bet = nullptr;
+    Element* prize = nullptr;
+    Element* jackpot = nullptr;
+    Element* ballCount = nullptr;
+    Element* goodTotal = nullptr;
+    std::array<Element*, kButtons> buttonList{};
+    std::array<Element*, kCaptions> buttonText{};
+    Vec3 ballRestPos{1200.0f, 340.0f, 0.0f};
+    float pauseDropLastTime = 0.0f;
+    ResourcesCtrl resources;
+    std::array<BingoCard*, kCards> bingoCards{};
+    int32_t speedValue = 0;
+    bool autoGame = false;
+    float autoTime = 0.0f;
+    /// Scratch step of the newest extra ball: -1 none, else 0 to 6.
+    int32_t scretchBall = -1;
+    bool fastPay = false;
+    /// Patterns whose sounds have played in this hand.
+    uint32_t sndMaskMaskId = 0;
+    float heartTime = 0.0f;
+    int32_t heartFrame = 0;
+    std::array<std::array<float, 2>, kSpeedSteps> speedList = kSpeedList;
+    bool adWaitOn = false;
+    float adWaitTime = 0.9f;
+
+    /// The in-game simulation run's state, and whether a run is going (a second play press
+    /// during a run does nothing, so two runs never step the same game object).
+    SimulationRun simulation;
+    bool simulatorRunning = false;
+
+    /// The last started sequence of each kind; none until one starts.
+    SequenceHandle dropSequence;
+    SequenceHandle paySequence;
+    SequenceHandle jackpotSequence;
+    SequenceHandle simulatorSequence;
+    SequenceHandle adSequence;
+
+    // --- set-up, counters and buttons
+    void OnCreate() override;
+    void GetBalls();
+    void GetDisplay();
+    void GetButtons();
+    void GetCards();
+    /// The model's credit and a prize of 0.
+    void UpdateDisplay();
+    void UpdateDisplay(int32_t credVal, uint32_t prizeVal);
+    /// Writes value (hundredths) into the jackpot counter.
+    void jackpotText(int32_t value);
+    /// The jackpot counter's text for value in language id: "12,345.67", "4,000,00".
+    static std::string JackpotString(int32_t value, int32_t languageId);
+    void UpdateJackOpen();
+    /// Captions, fonts, enabled state and caption width of buttons 0 to 4.
+    void UpdateButtons();
+    void ResetCards();
+    /// The game object, initialised on first use.
+    Slot& GetSlot();
+    /// False while an advert countdown, a drop or a prize count-up runs.
+    bool CanButtonExit() const;
+    void ChangeAuto(bool on);
+    void StopAutoGame();
+    /// Speed step sp (above 20 wraps to 0) and the indicator's place.
+    void SetSpeed(int32_t sp);
+    /// Shows the heart for a top near-win in the extra phase; hides it, silenced, outside.
+    void CheckHeart();
+    void CreateTrack();
+
+    // --- commands and automatic play
+    void OnClickPlay(bool byUser);
+    void OnClickExtra(bool byUser);
+    void OnClickBet();
+    void OnClickCards();
+    void OnClickCardNumber();
+    void OnClickSpeed();
+    void OnClickAuto();
+    /// Automatic play's step for a frame of dt seconds.
+    void TryAutoGame(float dt);
+    /// Heart, pause timer and automatic play.
+    void Tick(float dt) override;
+
+    // --- ball drop
+    void StartDrop30(bool turbo);
+    void StartDropExtra();
+    void UpdateBallNumbers(int32_t begin, bool rePos);
+    Sequence animeBallDropping(int32_t start, int32_t count, bool turbo);
+    void OnDropEnd();
+
+    // --- payouts
+    void StartAnimePay();
+    Sequence animePrizePay(int32_t prizeValue);
+    Sequence animeJackpot();
+    void StopCardAnimation();
+
+    // --- simulation run
+    Sequence simulatorRun();
+    std::string simulatorLine() const;
+
+    // --- interstitial advert
+    void IncriaseInterstitial();
+    /// True when the press is used up by an interstitial countdown and no hand starts.
+    bool CheckInterstitial();
+    Sequence InterstitialCounter();
+
+private:
+    /// The limit up to which automatic play buys extra balls.
+    int32_t ExtraAuto() const { return extraAuto != nullptr ? *extraAuto : kExtraAutoDefault; }
+    void PlayClip(AudioClip clip);
+    void SetButton(int32_t index, bool pressable);
+    void SetCaption(int32_t index, const char* caption, float fontSize);
+    static void SetCounter(Element* counter, int64_t value);
+    static void SetCounterText(Element* counter, const std::string& value);
+    Element* AdPanel() const;
+
+    SpriteCatalog* sprites_ = nullptr;
+};
+
+}  // namespace bingo
