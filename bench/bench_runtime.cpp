@@ -1,36 +1,11 @@
 // One frame of a busy screen in the headless runtime, and its memory over a long run.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "runtime/headless/HeadlessRuntime.h"
-
-namespace {
-
-// Counts heap allocations so the long run can show that steady frames make none.
-std::atomic<int64_t> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-// The replaced pair is malloc and free on purpose; GCC cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace bingo {
 namespace {
@@ -115,9 +90,9 @@ void BM_HundredThousandFrames(benchmark::State& state) {
     rt.Step(10);
     int64_t allocations = 0;
     for (auto _ : state) {
-        const int64_t before = gAllocations.load();
+        const int64_t before = AllocationCount();
         rt.Step(100000);
-        allocations = gAllocations.load() - before;
+        allocations = AllocationCount() - before;
     }
     state.counters["allocations"] = static_cast<double>(allocations);
 }

@@ -3,40 +3,15 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "runtime/Stage.h"
 #include "runtime/sdl/FontFiles.h"
 #include "runtime/sdl/SdlSpriteCatalog.h"
 #include "runtime/sdl/SdlSystem.h"
 #include "runtime/sdl/SoftwareCanvas.h"
-
-namespace {
-
-// Counts C++ heap allocations, to show that steady frames make none on our side.
-std::atomic<int64_t> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-// The replaced pair is malloc and free on purpose; GCC cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace bingo {
 namespace {
@@ -115,13 +90,12 @@ void RunFrames(benchmark::State& state, Stage& stage) {
     for (int i = 0; i < 10; ++i) {
         stage.Frame(1.0f / 60.0f);  // creation hooks and first text renders stay out
     }
-    const int64_t before = gAllocations.load();
+    const int64_t before = AllocationCount();
     for (auto _ : state) {
         stage.Frame(1.0f / 60.0f);
     }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before) /
-                           static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_SoftwareFrame1080p(benchmark::State& state) {

@@ -4,11 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
+#include "bench/support/AllocationCounter.h"
 #include "layout/BallLayout.h"
 #include "layout/CardLayout.h"
 #include "layout/DisplayLayout.h"
@@ -21,28 +19,6 @@
 #include "play/PlayTracks.h"
 #include "play/ResourcesCtrl.h"
 #include "runtime/headless/HeadlessRuntime.h"
-
-namespace {
-
-std::atomic<int64_t> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-// The replaced pair is malloc and free on purpose; GCC cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace bingo {
 namespace {
@@ -155,11 +131,11 @@ void RunFrames(benchmark::State& state, bool withOtherViews) {
     for (int i = 0; i < 600; ++i) {  // creation hooks and every blink state out of the way
         screen.Frame();
     }
-    const int64_t before = gAllocations.load();
+    const int64_t before = AllocationCount();
     for (auto _ : state) {
         screen.Frame();
     }
-    const int64_t allocations = gAllocations.load() - before;
+    const int64_t allocations = AllocationCount() - before;
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["allocations"] = static_cast<double>(allocations);
