@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/layout/GameCtrlFixture.h"
+#include "tests/play/GameCtrlFixture.h"
 
 namespace bingo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/layout/GameCtrlFixture.h"
+#include "tests/play/GameCtrlFixture.h"
 
 namespace bingo {
 namespace {
