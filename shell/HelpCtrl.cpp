@@ -1,0 +1,67 @@
+#include "shell/HelpCtrl.h"
+
+#include <string>
+
+#include "model/SlotConf.h"
+
+namespace bingo {
+
+void HelpCtrl::OnCreate() {
+    ShowExtraAuto();
+    UpdatePrizeValues();
+}
+
+void HelpCtrl::Tick(float dt) {
+    (void)dt;
+    UpdatePrizeValues();
+}
+
+void HelpCtrl::OnClickExtra(bool up) {
+    if (audioCtrl != nullptr) {
+        audioCtrl->PlayButton();
+    }
+    if (up && extraAuto < kExtraAutoMax) {
+        ++extraAuto;
+    } else if (!up && extraAuto > kExtraAutoMin) {
+        --extraAuto;
+    }
+    ShowExtraAuto();
+}
+
+void HelpCtrl::UpdatePrizeValues() {
+    if (gameCtrl == nullptr) {
+        return;
+    }
+    const int32_t bet = gameCtrl->GetSlot().data.bet;
+    if (bet == shownBet) {
+        return;
+    }
+    shownBet = bet;
+    if (txtBet != nullptr && txtBet->text) {
+        txtBet->text->text = std::to_string(bet);
+    }
+    for (int32_t k = 0; k < kPrizeKinds; ++k) {
+        Element* value = txtPrizeValue[static_cast<size_t>(k)];
+        if (value != nullptr && value->text) {
+            const int64_t amount =
+                static_cast<int64_t>(SlotConf::prizeTable[static_cast<size_t>(k)]) * bet;
+            value->text->text = std::to_string(amount);
+        }
+    }
+}
+
+void HelpCtrl::RemapReferences(const CloneMap& map) {
+    map.Remap(txtExtraAuto);
+    map.Remap(txtBet);
+    for (Element*& value : txtPrizeValue) {
+        map.Remap(value);
+    }
+}
+
+void HelpCtrl::ShowExtraAuto() {
+    if (txtExtraAuto != nullptr && txtExtraAuto->text) {
+        txtExtraAuto->text->text = std::to_string(extraAuto);
+    }
+}
+
+}  // namespace bingo

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/DebugLog.h"
+#include "platform/WebOpener.h"
+#include "play/AudioCtrl.h"
+#include "play/GameCtrl.h"
+#include "runtime/Element.h"
+#include "runtime/ScreenObject.h"
+#include "shell/HelpCtrl.h"
+#include "shell/MyAdMob.h"
+#include "shell/ShellSettings.h"
+
+namespace bingo {
+
+/// The menu controller: shows exactly one of the four screens (menu, play, help, credit),
+/// owns the handlers of the buttons that move between them, keeps the banner off the play
+/// screen only, stops automatic play on every move, offers an interstitial on the way out of
+/// the play and credit screens, and fills and serves the credit screen. Attach it to an
+/// element that stays shown (the screens' common parent) so that it ticks on every screen.
+class MainCtrl : public ScreenObject {
+public:
+    static constexpr int32_t kPackages = 5;
+    /// Hands since the last interstitial from which leaving the play screen offers one.
+    static constexpr int32_t kHandsBeforeExitAdvert = 4;
+    /// Seconds since the last interstitial after which leaving the credit screen offers one.
+    static constexpr float kSecondsBeforeExitAdvert = 18.0f;
+    static constexpr float kCreditRefreshSeconds = 1.0f;
+    static constexpr const char* kNoVideoCaption =
+        "NO VIDEO\nAVAILABLE|NENHUM VÍDEO\nDISPONÍVEL|NO HAY VÍDEO\nDISPONIBLE";
+
+    /// webOpener and log are not owned and must outlive the controller; either may be null.
+    explicit MainCtrl(ShellSettings settings = {}, WebOpener* webOpener = nullptr,
+                      DebugLog* log = nullptr);
+
+    // --- layout references
+    AudioCtrl* audioCtrl = nullptr;
+    Element* screenMenu = nullptr;
+    Element* screenMainGame = nullptr;
+    Element* screenHelp = nullptr;
+    Element* screenMoreCredit = nullptr;
+    HelpCtrl* help = nullptr;
+    MyAdMob* admob = nullptr;
+    GameCtrl* gameCtrl = nullptr;
+    Element* btFreeText = nullptr;
+    Element* btFreeObj = nullptr;  // carries the button part
+    Element* btVideoText = nullptr;
+    Element* btVideoObj = nullptr;  // carries the button part
+    Element* txtCred = nullptr;
+    std::array<Element*, kPackages> btBuyText{};
+
+    bool helpFromMainMenu = false;
+    float lastUpdateTime = 0.0f;
+
+    ShellSettings settings;
+
+    /// Opens the application on the menu, banner requested, without a click sound.
+    void OnCreate() override;
+    /// Refreshes the credit screen about once a second while it is shown.
+    void Tick(float dt) override;
+
+    // --- navigation
+    void OnClickMainMenu(bool sound);
+    /// Leaves the play screen; refused while it is busy.
+    void OnClickMainMenuFromGame();
+    void OnClickMainMenuFromCredit();
+    void OnClickMainGame();
+    /// The menu's help button (true) always works; the play screen's (false) is refused
+    /// while the play screen is busy.
+    void OnClickHelp(bool fromMainMenu);
+    /// Leaves the help screen for the screen it was opened from.
+    void OnClickHelpNextPage();
+    void OnClickMoreGames();
+    void OnClickFacebook();
+
+    // --- credit screen
+    void OnClickMoreCredit();
+    /// Rewrites the balance and the offer captions and enables the offers that apply;
+    /// firstTime also rewrites the five package captions.
+    void UpdateCreditButtons(bool firstTime);
+    void OnFreeCredits();
+    void OnVideoReward();
+    /// Only logs the press: no purchase is made.
+    void OnBuyCredit(int32_t id);
+
+    /// "00m05s", "01m05s", "59m59s", "1h00m00s" for a wait of w seconds.
+    static std::string CountdownText(int64_t w);
+
+    void RemapReferences(const CloneMap& map) override;
+
+private:
+    bool PlayScreenBusy() const;
+    void PlayButtonSound();
+    void StopAuto();
+    void ShowBanner();
+    void HideBanner();
+    /// Shows shown and hides the other three screen roots.
+    void ShowScreen(const Element* shown);
+    /// The steps of entering the play screen after the button sound.
+    void EnterMainGame();
+    static void SetOffer(Element* caption, Element* button, const std::string& text, bool enabled);
+
+    WebOpener* webOpener_;
+    DebugLog* log_;
+};
+
+}  // namespace bingo
