@@ -58,7 +58,7 @@ public:
         "CARD\nNUMBERS|MUDAR\nNÚMEROS|CAMBIAR\nNÚMEROS";
     static constexpr const char* kCaptionTurbo = "TURBO|TURBO|TURBO";
     static constexpr const char* kCaptionBuyExtra = "BUY\nEXTRA|BOLA\nEXTRA|EXTRA";
-    static constexpr const char* kCaptionScratch = "SCRATCH|FILAR|ARANÃR";
+    static constexpr const char* kCaptionScratch = "SCRATCH|FILAR|ARAÑAR";
     static constexpr const char* kCaptionPlay = "PLAY|JOGAR|JUGAR";
     static constexpr const char* kCaptionCancel = "CANCEL|CANCELAR|CANCELAR";
     static constexpr const char* kCaptionPause = "PAUSE|PAUSA|PAUSA";

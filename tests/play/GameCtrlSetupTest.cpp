@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "play/TextLang.h"
 #include "tests/play/GameCtrlFixture.h"
 
 namespace bingo {
@@ -113,6 +114,8 @@ TEST(GameCtrlSetupTest, CaptionsInTheThreeLanguages) {
         EXPECT_EQ(s.Caption(4), c.cancel) << c.code;
         EXPECT_EQ(s.Caption(3), c.buyExtra) << c.code;
     }
+    // The Spanish scratch caption once read as a garbled word.
+    EXPECT_EQ(TextLang::TranslateText(GameCtrl::kCaptionScratch, 2), "ARAÑAR");
 }
 
 TEST(GameCtrlSetupTest, ButtonsFollowTheSituation) {
