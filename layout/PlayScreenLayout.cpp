@@ -1,0 +1,383 @@
+#include "layout/PlayScreenLayout.h"
+
+#include <string>
+
+#include "assets/AssetNames.h"
+#include "layout/BallLayout.h"
+#include "layout/CardLayout.h"
+#include "layout/DisplayLayout.h"
+#include "layout/PanelLayout.h"
+#include "play/TextLang.h"
+#include "runtime/Stage.h"
+
+namespace bingo {
+namespace {
+
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kLabelGold = Color::FromRgb(0xFFD24A);
+constexpr Color kCreditYellow = Color::FromRgb(0xFFE94A);
+constexpr Color kBallGreen = Color::FromRgb(0x5CFF6A);
+constexpr Color kGoodOrange = Color::FromRgb(0xFFA040);
+constexpr Color kCaptionOff{0.72f, 0.72f, 0.76f, 1.0f};
+constexpr Color kAutoOff{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr Color kRim{0.0f, 0.0f, 0.0f, 0.85f};
+constexpr Color kShadow{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kSimulatorTint{1.0f, 1.0f, 1.0f, 0.94f};
+
+constexpr float kScreenWidth = 1920.0f;
+constexpr float kScreenHeight = 1080.0f;
+
+// The counters run in one row between the ball rack and the cards.
+constexpr float kCounterY = -6.0f;
+constexpr float kCounterWidth = 282.0f;
+constexpr float kCounterHeight = 76.0f;
+constexpr float kCounterPitch = 306.0f;
+constexpr float kCounterFont = 48.0f;
+constexpr float kCounterLabelY = 56.0f;
+constexpr float kCounterLabelFont = 26.0f;
+
+// The cards stand a little higher than their builder puts them, to leave the bottom
+// strip to the buttons.
+constexpr float kCardsY = -200.0f;
+
+// Buttons are designed large (so that the controller's caption fonts fit two lines) and
+// the holder scales them down.
+constexpr float kButtonsY = -452.0f;
+constexpr float kButtonsScale = 0.86f;
+constexpr float kButtonHeight = 140.0f;
+constexpr float kButtonGap = 30.0f;
+constexpr float kCaptionFont = 40.0f;
+constexpr float kSmallCaptionFont = 34.0f;
+// Inside buttons 5 and 6: the caption on top and the gauge or mode label under it.
+constexpr float kUpperY = 30.0f;
+constexpr float kLowerY = -32.0f;
+constexpr float kGaugeWidth = 184.0f;
+constexpr float kGaugeHeight = 18.0f;
+constexpr float kKnobSize = 38.0f;
+// The controller moves the knob from x -132 (slowest) to 0 (fastest): the knob's parent
+// sits half that range right of the gauge's centre.
+constexpr float kKnobRange = 132.0f;
+
+// Markers along the top edge, over the big display.
+constexpr float kMarkerY = 497.0f;
+constexpr float kMarkerWidth = 150.0f;
+constexpr float kMarkerHeight = 75.0f;
+
+struct ButtonSpec {
+    int32_t index;
+    const char* face;
+    float width;
+};
+
+// Buttons from left to right: the two machine settings, the three bet-phase commands, then
+// the extra-ball and play buttons nearest the player's right hand.
+constexpr std::array<ButtonSpec, GameCtrl::kButtons> kButtonRow{{
+    {kButtonSpeed, "button_blue", 250.0f},
+    {kButtonAuto, "button_red", 250.0f},
+    {kButtonBet, "button_blue", 270.0f},
+    {kButtonCards, "button_blue", 270.0f},
+    {kButtonCardNumber, "button_blue", 270.0f},
+    {kButtonExtra, "button_orange", 290.0f},
+    {kButtonPlay, "button_green", 330.0f},
+}};
+
+struct CounterSpec {
+    const char* name;
+    const char* label;
+    Color color;
+};
+
+// In the order the controller finds them: credit, bet, prize, jackpot, ball count, good total.
+constexpr std::array<CounterSpec, GameCtrl::kCounters> kCounterRow{{
+    {"credit", "CREDIT|CRÉDITO|CRÉDITO", kCreditYellow},
+    {"bet", "BET|APOSTA|APUESTA", kWhite},
+    {"prize", "WIN|PRÊMIO|PREMIO", kCreditYellow},
+    {"jackpot", "JACKPOT|JACKPOT|JACKPOT", kWhite},
+    {"ballCount", "BALLS|BOLAS|BOLAS", kBallGreen},
+    {"goodTotal", "ONE BALL TO GO|FALTA UMA BOLA|FALTA UNA BOLA", kGoodOrange},
+}};
+
+/// Greys a button's caption while the controller keeps the button unpressable, so that a
+/// refused command reads as such before it is tried.
+class ButtonLook : public ScreenObject {
+public:
+    void Tick(float dt) override {
+        (void)dt;
+        Element& face = GetElement();
+        Element* caption = face.Child(0);
+        if (!face.button || caption == nullptr || !caption->text) {
+            return;
+        }
+        caption->text->color = face.button->pressable ? kWhite : kCaptionOff;
+    }
+};
+
+Element& AddImage(Element& parent, const char* name, Sprite sprite, float x, float y, float w,
+                  float h) {
+    Element& e = parent.AddChild(name);
+    e.image = Image{sprite, kWhite};
+    e.SetPosition(x, y);
+    e.SetSize(w, h);
+    return e;
+}
+
+Element& AddText(Element& parent, const char* name, std::string value, float fontSize, Color color,
+                 float x, float y, float w, float h) {
+    Element& e = parent.AddChild(name);
+    e.text = Text{std::move(value), fontSize, color, {}};
+    e.SetPosition(x, y);
+    e.SetSize(w, h);
+    return e;
+}
+
+// A static text in three languages that translates itself when first shown.
+Element& AddStaticText(Element& parent, const char* name, std::string value, float fontSize,
+                       Color color, float x, float y, float w, float h) {
+    Element& e = AddText(parent, name, std::move(value), fontSize, color, x, y, w, h);
+    e.AddObject<TextLang>();
+    return e;
+}
+
+void AddRim(Element& e, float distance) {
+    e.outline = Effect{kRim, {distance, -distance}};
+}
+
+Element& BuildCounters(Element& screen, SpriteCatalog& sprites) {
+    Element& holder = screen.AddChild("displayHolder");
+    holder.SetPosition(0.0f, kCounterY);
+    holder.SetSize(kScreenWidth, kCounterHeight);
+    const Sprite back = sprites.Load("counter_bg");
+    for (size_t i = 0; i < kCounterRow.size(); ++i) {
+        const CounterSpec& spec = kCounterRow[i];
+        const float x = (static_cast<float>(i) - 2.5f) * kCounterPitch;
+        Element& counter =
+            AddImage(holder, spec.name, back, x, 0.0f, kCounterWidth, kCounterHeight);
+        counter.text = Text{"", kCounterFont, spec.color, {}};
+        counter.shadow = Effect{kShadow, {2.0f, -2.0f}};
+        AddRim(AddStaticText(counter, "label", spec.label, kCounterLabelFont, kLabelGold, 0.0f,
+                             kCounterLabelY, kCounterWidth, 32.0f),
+               2.0f);
+    }
+    return holder;
+}
+
+Element& AddButton(Element& holder, const ButtonSpec& spec, Sprite face, float x) {
+    Element& button = AddImage(holder, "button", face, x, 0.0f, spec.width, kButtonHeight);
+    button.button = Button{};
+    button.AddObject<ButtonLook>();
+    return button;
+}
+
+void BuildSpeedGauge(Element& button, SpriteCatalog& sprites, GameCtrl& ctrl) {
+    Element& gauge = AddImage(button, "speedGauge", sprites.Load("speed_bar"), 0.0f, kLowerY,
+                              kGaugeWidth, kGaugeHeight);
+    Element& track = gauge.AddChild("speedTrack");
+    track.SetPosition(kKnobRange / 2.0f, 0.0f);
+    track.SetSize(kKnobRange, kKnobSize);
+    ctrl.speed = &AddImage(track, "speed", sprites.Load("speed_knob"), -kKnobRange / 2.0f, 0.0f,
+                           kKnobSize, kKnobSize);
+}
+
+Element& BuildButtons(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl,
+                      std::array<Element*, GameCtrl::kButtons>& buttons) {
+    Element& holder = screen.AddChild("buttonsHolder");
+    holder.SetPosition(0.0f, kButtonsY);
+    holder.SetScale(kButtonsScale, kButtonsScale);
+
+    float rowWidth = kButtonGap * static_cast<float>(kButtonRow.size() - 1);
+    for (const ButtonSpec& spec : kButtonRow) {
+        rowWidth += spec.width;
+    }
+    holder.SetSize(rowWidth, kButtonHeight);
+
+    // Children in index order: the controller finds button i at child i.
+    std::array<float, GameCtrl::kButtons> xOf{};
+    float left = -rowWidth / 2.0f;
+    for (const ButtonSpec& spec : kButtonRow) {
+        xOf[static_cast<size_t>(spec.index)] = left + spec.width / 2.0f;
+        left += spec.width + kButtonGap;
+    }
+    std::array<const ButtonSpec*, GameCtrl::kButtons> specOf{};
+    for (const ButtonSpec& spec : kButtonRow) {
+        specOf[static_cast<size_t>(spec.index)] = &spec;
+    }
+
+    for (int32_t i = 0; i < GameCtrl::kButtons; ++i) {
+        const ButtonSpec& spec = *specOf[static_cast<size_t>(i)];
+        Element& button =
+            AddButton(holder, spec, sprites.Load(spec.face), xOf[static_cast<size_t>(i)]);
+        buttons[static_cast<size_t>(i)] = &button;
+        const float w = spec.width;
+        if (i < GameCtrl::kCaptions) {
+            // The controller writes these captions, already translated.
+            AddRim(
+                AddText(button, "caption", "", kCaptionFont, kWhite, 0.0f, 0.0f, w, kButtonHeight),
+                2.0f);
+        }
+    }
+
+    Element& speedButton = *buttons[kButtonSpeed];
+    AddRim(AddStaticText(speedButton, "caption", "SPEED|VELOCIDADE|VELOCIDAD", kSmallCaptionFont,
+                         kWhite, 0.0f, kUpperY, speedButton.size.x, 50.0f),
+           2.0f);
+    BuildSpeedGauge(speedButton, sprites, ctrl);
+
+    Element& autoButton = *buttons[kButtonAuto];
+    AddRim(AddStaticText(autoButton, "caption", "AUTO PLAY|AUTOMÁTICO|AUTOMÁTICO",
+                         kSmallCaptionFont, kWhite, 0.0f, kUpperY, autoButton.size.x, 50.0f),
+           2.0f);
+    Element& mode = AddText(autoButton, "txtAutoGame", "MANUAL", kSmallCaptionFont, kAutoOff, 0.0f,
+                            kLowerY, autoButton.size.x, 50.0f);
+    AddRim(mode, 2.0f);
+    ctrl.txtAutoGame = &mode;
+
+    GameCtrl* c = &ctrl;
+    buttons[kButtonBet]->button->onClick = [c] { c->OnClickBet(); };
+    buttons[kButtonCards]->button->onClick = [c] { c->OnClickCards(); };
+    buttons[kButtonCardNumber]->button->onClick = [c] { c->OnClickCardNumber(); };
+    buttons[kButtonExtra]->button->onClick = [c] { c->OnClickExtra(true); };
+    buttons[kButtonPlay]->button->onClick = [c] { c->OnClickPlay(true); };
+    buttons[kButtonSpeed]->button->onClick = [c] { c->OnClickSpeed(); };
+    buttons[kButtonAuto]->button->onClick = [c] { c->OnClickAuto(); };
+    return holder;
+}
+
+void BuildMarkers(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
+    ctrl.extraBlue = &AddImage(screen, "extraBlue", sprites.Load("extra_blue"), 560.0f, kMarkerY,
+                               kMarkerWidth, kMarkerHeight);
+    ctrl.freeExtra = &AddImage(screen, "freeExtra", sprites.Load("free_extra"), 730.0f, kMarkerY,
+                               kMarkerWidth, kMarkerHeight);
+    ctrl.objHeart =
+        &AddImage(screen, "heart", sprites.Load("heart"), 880.0f, kMarkerY, 90.0f, 80.0f);
+}
+
+void BuildJackpotWin(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
+    Element& win =
+        AddImage(screen, "jackpotWin", sprites.Load("jackpot_win"), 0.0f, 80.0f, 960.0f, 540.0f);
+    // The caption fills the red plate in the middle of the picture.
+    Element& caption = AddStaticText(win, "caption", "JACKPOT!|JACKPOT!|¡JACKPOT!", 92.0f,
+                                     kLabelGold, 0.0f, 0.0f, 560.0f, 110.0f);
+    AddRim(caption, 3.0f);
+    win.Hide();
+    ctrl.jackpotWin = &win;
+}
+
+void BuildAdPanel(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
+    Element& panel =
+        AddImage(screen, "adPanel", sprites.Load("dialog_bg"), 0.0f, 60.0f, 800.0f, 450.0f);
+    panel.blocksPointer = true;
+    AddRim(AddStaticText(panel, "title", "ADVERT IN|PUBLICIDADE EM|PUBLICIDAD EN", 52.0f,
+                         kLabelGold, 0.0f, 130.0f, 720.0f, 80.0f),
+           2.0f);
+    Element& box = panel.AddChild("adCounterBox");
+    box.SetPosition(0.0f, -40.0f);
+    box.SetSize(300.0f, 220.0f);
+    Element& digits =
+        AddText(box, "adCounter", "3", 180.0f, kCreditYellow, 0.0f, 0.0f, 300.0f, 220.0f);
+    AddRim(digits, 4.0f);
+    panel.Hide();
+    ctrl.adCounter = &digits;
+}
+
+void BuildSimulatorPanel(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl, bool shown) {
+    Element& panel =
+        AddImage(screen, "simulator", sprites.Load("dialog_bg"), 0.0f, 110.0f, 1240.0f, 700.0f);
+    panel.image->color = kSimulatorTint;
+    AddRim(AddStaticText(panel, "title",
+                         "SIMULATOR - PRESS PLAY|SIMULADOR - APERTE JOGAR|"
+                         "SIMULADOR - PULSE JUGAR",
+                         40.0f, kLabelGold, 0.0f, 300.0f, 1160.0f, 60.0f),
+           2.0f);
+    Element& txt = AddText(panel, "txt", "", 20.0f, kWhite, 0.0f, -30.0f, 1160.0f, 580.0f);
+    txt.text->align = TextAlign{TextAlign::Horizontal::Left, TextAlign::Vertical::Top};
+    panel.SetShown(shown);
+    ctrl.simulator = &panel;
+}
+
+AudioCtrl& BuildAudio(Element& screen, AudioOutput& audio) {
+    AudioCtrl& ctrl = screen.AddChild("audio").AddObject<AudioCtrl>();
+    ctrl.audioSource = &audio;
+    auto load = [&audio](std::string_view name) { return audio.LoadClip(std::string(name)); };
+    ctrl.sndMenuButton = load(assets::kSndMenuButton);
+    ctrl.sndBtnBet = load(assets::kSndBtnBet);
+    ctrl.sndOpenCard = load(assets::kSndOpenCard);
+    ctrl.sndCardNum = load(assets::kSndCardNum);
+    ctrl.sndNoCredit = load(assets::kSndNoCredit);
+    ctrl.sndHeart = load(assets::kSndHeart);
+    ctrl.sndBall = load(assets::kSndBall);
+    ctrl.sndBallExtra = load(assets::kSndBallExtra);
+    for (size_t j = 0; j < ctrl.sndPrizeMask.size(); ++j) {
+        ctrl.sndPrizeMask[j] = load(assets::kSndPrizeMask[j]);
+    }
+    ctrl.sndExtraOpen = load(assets::kSndExtraOpen);
+    ctrl.sndPay = load(assets::kSndPay);
+    ctrl.sndJackpotWin = load(assets::kSndJackpotWin);
+    return ctrl;
+}
+
+}  // namespace
+
+int32_t PlayCommandButton(std::string_view name) {
+    for (const PlayCommand& command : kPlayCommands) {
+        if (command.name == name) {
+            return command.button;
+        }
+    }
+    return -1;
+}
+
+Element* PlayScreen::ButtonOfKey(Key key) const {
+    for (const PlayKey& binding : kPlayKeys) {
+        if (binding.key == key) {
+            return buttons[static_cast<size_t>(binding.button)];
+        }
+    }
+    return nullptr;
+}
+
+bool PlayScreen::Press(int32_t index) const {
+    if (index < 0 || index >= GameCtrl::kButtons) {
+        return false;
+    }
+    Element* button = buttons[static_cast<size_t>(index)];
+    Stage* stage = button != nullptr ? button->GetStage() : nullptr;
+    return stage != nullptr && stage->Click(*button);
+}
+
+PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput& audio,
+                           const Services& services, const PlayScreenOptions& options) {
+    PlayScreen screen;
+    Element& root = parent.AddChild("playScreen");
+    root.SetSize(kScreenWidth, kScreenHeight);
+    screen.root = &root;
+    GameCtrl& ctrl = root.AddObject<GameCtrl>(services, sprites);
+    screen.gameCtrl = &ctrl;
+
+    AddImage(root, "background", sprites.Load("background"), 0.0f, 0.0f, kScreenWidth,
+             kScreenHeight);
+    ctrl.miniCtrl = &BuildPatternPanel(root, sprites);
+    ctrl.bigDisplay = &BuildBigDisplay(root, sprites);
+    ctrl.ballHolder = &BuildBallHolder(root, sprites);
+    ctrl.displayHolder = &BuildCounters(root, sprites);
+    Element& cards = BuildCardHolder(root, sprites);
+    cards.position.y = kCardsY;
+    ctrl.cardHolder = &cards;
+    ctrl.buttonsHolder = &BuildButtons(root, sprites, ctrl, screen.buttons);
+    BuildMarkers(root, sprites, ctrl);
+    BuildJackpotWin(root, sprites, ctrl);
+    BuildAdPanel(root, sprites, ctrl);
+    BuildSimulatorPanel(root, sprites, ctrl, options.simulator);
+    screen.audioCtrl = &BuildAudio(root, audio);
+    ctrl.audioCtrl = screen.audioCtrl;
+    return screen;
+}
+
+void BindPlayKeys(Stage& stage, const PlayScreen& screen) {
+    stage.AddKeyListener([&stage, screen](Key key) {
+        if (Element* button = screen.ButtonOfKey(key)) {
+            stage.Click(*button);
+        }
+    });
+}
+
+}  // namespace bingo
