@@ -6,9 +6,14 @@
 #include <ostream>
 #include <string>
 
-#include "app/game/DemoScene.h"
 #include "app/game/GameOptions.h"
+#include "app/game/PressPlayer.h"
+#include "layout/PlayScreenLayout.h"
+#include "platform/FilePreferenceStore.h"
 #include "platform/Services.h"
+#include "platform/StderrLog.h"
+#include "platform/SystemClock.h"
+#include "platform/XoshiroRandom.h"
 #include "runtime/Stage.h"
 #include "runtime/sdl/FontFiles.h"
 #include "runtime/sdl/MixerAudio.h"
@@ -39,6 +44,49 @@ struct Resources {
     std::unique_ptr<MixerAudio> device;  // null: silent
     std::unique_ptr<SdlAudioOutput> audio;
 };
+
+/// The game's platform services for this run: the seed and the preference file come from
+/// the options.
+struct GameServices {
+    StderrLog log;
+    SystemClock clock;
+    XoshiroRandom random;
+    FilePreferenceStore store;
+
+    GameServices(const GameOptions& options, const std::string& preferencePath)
+        : random(options.seed ? XoshiroRandom(*options.seed) : XoshiroRandom()),
+          store(preferencePath, log) {}
+
+    Services Get() { return {&random, &store, &clock, &log}; }
+};
+
+/// The play screen with the keyboard and the scripted presses wired to it.
+PlayScreen BuildGame(Stage& stage, Resources& res, GameServices& services,
+                     const GameOptions& options, std::ostream& notes) {
+    PlayScreenOptions look;
+    look.simulator = options.simulator;
+    const PlayScreen screen =
+        BuildPlayScreen(stage.Root(), *res.sprites, *res.audio, services.Get(), look);
+    BindPlayKeys(stage, screen);
+    if (!options.presses.empty()) {
+        stage.Root()
+            .AddChild("pressScript")
+            .AddObject<PressPlayer>(screen, options.presses, &notes);
+    }
+    return screen;
+}
+
+/// One line with what the counters show, for scripts that check a run.
+void ReportCounters(const PlayScreen& screen, uint64_t frames, std::ostream& out) {
+    const GameCtrl& game = *screen.gameCtrl;
+    auto shown = [](const Element* counter) {
+        return counter != nullptr && counter->text ? counter->text->text : std::string();
+    };
+    out << "videobingo: frame " << frames << ": credit " << shown(game.credit) << ", bet "
+        << shown(game.bet) << ", win " << shown(game.prize) << ", jackpot " << shown(game.jackpot)
+        << ", balls " << shown(game.ballCount) << ", one ball to go " << shown(game.goodTotal)
+        << "\n";
+}
 
 bool IsFolder(const std::string& path) {
     std::error_code ec;
@@ -73,7 +121,8 @@ bool WriteScreenshot(Stage& stage, const Resources& res, int32_t width, int32_t 
     return true;
 }
 
-int RunHeadless(const GameOptions& options, Resources& res, std::ostream& err) {
+int RunHeadless(const GameOptions& options, Resources& res, GameServices& services,
+                std::ostream& out, std::ostream& err) {
     std::string error;
     auto canvas =
         SoftwareCanvas::Create(options.width, options.height, *res.sprites, res.fonts, &error);
@@ -83,11 +132,17 @@ int RunHeadless(const GameOptions& options, Resources& res, std::ostream& err) {
     }
     Stage stage;
     canvas->Attach(stage);
-    DemoScene scene(stage.Root(), *res.sprites, *res.audio);
+    const PlayScreen screen = BuildGame(stage, res, services, options, err);
+    // Nobody sees the frames in between: only the last one is drawn, for the screenshot.
+    stage.SetPainter(nullptr);
     for (int32_t i = 0; i < options.frames && !stage.QuitRequested(); ++i) {
+        if (i + 1 == options.frames) {
+            canvas->Attach(stage);
+        }
         stage.Frame(kHeadlessFrame);
     }
     stage.SetPainter(nullptr);
+    ReportCounters(screen, stage.FrameCount(), out);
     if (!options.screenshot.empty() && !canvas->SavePng(options.screenshot, &error)) {
         err << "videobingo: " << error << "\n";
         return kMissing;
@@ -95,7 +150,8 @@ int RunHeadless(const GameOptions& options, Resources& res, std::ostream& err) {
     return 0;
 }
 
-int RunWindow(const GameOptions& options, Resources& res, std::ostream& err) {
+int RunWindow(const GameOptions& options, Resources& res, GameServices& services,
+              std::ostream& err) {
     std::string error;
     SdlWindow::Options look;
     look.width = options.width;
@@ -114,7 +170,7 @@ int RunWindow(const GameOptions& options, Resources& res, std::ostream& err) {
             stage.RequestQuit();
         }
     });
-    DemoScene scene(stage.Root(), *res.sprites, *res.audio);
+    BuildGame(stage, res, services, options, err);
     RunWindowLoop(*window, stage);
     stage.SetPainter(nullptr);
     if (!options.screenshot.empty()) {
@@ -162,16 +218,20 @@ int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream&
         err << "videobingo: " << error << "\n";
         return kMissing;
     }
-    if (const auto folder = SdlPreferenceFolder("", kApplication)) {
-        SetDesktopPreferencePath(*folder + "preferences.txt");
+    std::string preferences = options.preferences;
+    if (preferences.empty()) {
+        const auto folder = SdlPreferenceFolder("", kApplication);
+        preferences = folder ? *folder + "preferences.txt" : DefaultPreferencePath();
     }
+    GameServices services(options, preferences);
     res.sprites = std::make_unique<SdlSpriteCatalog>(sprites);
     if (wantSound) {
         res.device = MixerAudio::Open(&error);  // none on servers and in CI: stay silent
     }
     res.audio = std::make_unique<SdlAudioOutput>(res.device.get(), options.assets + "/sounds");
 
-    return options.headless ? RunHeadless(options, res, err) : RunWindow(options, res, err);
+    return options.headless ? RunHeadless(options, res, services, out, err)
+                            : RunWindow(options, res, services, err);
 }
 
 }  // namespace bingo

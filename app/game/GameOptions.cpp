@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "runtime/sdl/FontFiles.h"
 
@@ -43,6 +45,34 @@ bool ParseSize(const std::string& text, GameOptions& options) {
     return true;
 }
 
+/// The whole text as an unsigned 64-bit number, or nothing.
+std::optional<uint64_t> ParseSeed(std::string_view text) {
+    uint64_t value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (text.empty() || error != std::errc() || end != last) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+/// The script itself, or the content of the file that "@FILE" names.
+std::optional<std::string> ScriptText(const std::string& argument, std::string* error) {
+    if (!argument.starts_with('@')) {
+        return argument;
+    }
+    const std::string path = argument.substr(1);
+    std::ifstream file(path);
+    if (!file) {
+        *error = "cannot read the press script \"" + path + "\"";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 GameParse Refuse(const std::string& message) {
     GameParse parse;
     parse.exitCode = kUsageError;
@@ -81,6 +111,22 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const std::strin
         ->type_name("DIR");
     bool noSound = false;
     app.add_flag("--no-sound", noSound, "Play no sound");
+    app.add_flag("--simulator", options.simulator,
+                 "Show the simulator panel: the play button then runs the payout simulation");
+    std::string press;
+    CLI::Option* pressOption =
+        app.add_option("--press", press,
+                       "Scripted presses FRAME:COMMAND,... (commands bet, cards, numbers, extra, "
+                       "play, speed, auto), or @FILE holding them")
+            ->type_name("SCRIPT");
+    std::string seed;
+    CLI::Option* seedOption =
+        app.add_option("--seed", seed, "Seed of the game's random numbers (default: entropy)")
+            ->type_name("S");
+    app.add_option("--preferences", options.preferences,
+                   "Preference file holding the balance and jackpot (default: the per-user "
+                   "videobingo folder)")
+        ->type_name("FILE");
 
     try {
         app.parse(argc, argv);
@@ -108,6 +154,28 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const std::strin
                       std::to_string(GameOptions::sizeMin) + " to " +
                       std::to_string(GameOptions::sizeMax) + " (like 1280x720), not \"" + window +
                       "\"");
+    }
+    if (seedOption->count() > 0) {
+        options.seed = ParseSeed(seed);
+        if (!options.seed) {
+            return Refuse("--seed must be a whole number from 0 to 18446744073709551615, not \"" +
+                          seed + "\"");
+        }
+    }
+    if (pressOption->count() > 0) {
+        std::string error;
+        const std::optional<std::string> script = ScriptText(press, &error);
+        std::optional<std::vector<PressStep>> steps;
+        if (script) {
+            steps = ParsePressScript(*script, GameOptions::framesMax, &error);
+        }
+        if (!steps) {
+            return Refuse("--press: " + error);
+        }
+        options.presses = std::move(*steps);
+    }
+    if (options.preferences.empty() && app.count("--preferences") > 0) {
+        return Refuse("--preferences needs a file");
     }
     if (options.assets.empty()) {
         return Refuse("--assets needs a folder");

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "app/game/PressScript.h"
 
 namespace bingo {
 
@@ -16,6 +20,10 @@ struct GameOptions {
     std::string assets;  // folder holding sprites/ and sounds/
     std::string fonts;   // DejaVu folder; empty: the system's
     bool sound = true;
+    bool simulator = false;          // show the simulator panel
+    std::vector<PressStep> presses;  // scripted presses (--press)
+    std::optional<uint64_t> seed;    // the game's random seed; none: from entropy
+    std::string preferences;         // preference file; empty: the per-app folder's
 
     static constexpr int32_t framesMax = 1000000;
     static constexpr int32_t sizeMin = 64;

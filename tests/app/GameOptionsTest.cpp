@@ -26,10 +26,31 @@ TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
     EXPECT_EQ(plain.options.height, 720);
     EXPECT_EQ(plain.options.assets, "/built/assets");
     EXPECT_TRUE(plain.options.sound);
+    EXPECT_FALSE(plain.options.simulator);
+    EXPECT_TRUE(plain.options.presses.empty());
+    EXPECT_FALSE(plain.options.seed);
+    EXPECT_EQ(plain.options.preferences, "");
 
-    const GameParse all =
-        Parse({"--headless", "--frames", "7", "--screenshot", "s.png", "--fullscreen", "--window",
-               "800X600", "--assets", "/a", "--fonts", "/f", "--no-sound"});
+    const GameParse all = Parse({"--headless",
+                                 "--frames",
+                                 "7",
+                                 "--screenshot",
+                                 "s.png",
+                                 "--fullscreen",
+                                 "--window",
+                                 "800X600",
+                                 "--assets",
+                                 "/a",
+                                 "--fonts",
+                                 "/f",
+                                 "--no-sound",
+                                 "--simulator",
+                                 "--press",
+                                 "60:play,400:extra",
+                                 "--seed",
+                                 "18446744073709551615",
+                                 "--preferences",
+                                 "p.txt"});
     ASSERT_TRUE(all.run) << all.text;
     const GameOptions& o = all.options;
     EXPECT_TRUE(o.headless);
@@ -41,6 +62,12 @@ TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
     EXPECT_EQ(o.assets, "/a");
     EXPECT_EQ(o.fonts, "/f");
     EXPECT_FALSE(o.sound);
+    EXPECT_TRUE(o.simulator);
+    ASSERT_EQ(o.presses.size(), 2u);
+    EXPECT_EQ(o.presses[1].frame, 400);
+    EXPECT_EQ(o.presses[1].command, "extra");
+    EXPECT_EQ(o.seed, UINT64_MAX);
+    EXPECT_EQ(o.preferences, "p.txt");
 }
 
 TEST(GameOptionsTest, HelpStopsWithoutError) {
@@ -70,6 +97,12 @@ TEST(GameOptionsTest, BadArgumentsAreRefusedNamingTheOption) {
         {{"--window", "1280x720x2"}, "--window"},
         {{"--screenshot"}, "--screenshot"},
         {{"--assets", ""}, "--assets"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--seed", "7x"}, "--seed"},
+        {{"--press", "60:jump"}, "--press"},
+        {{"--press", "@/no/such/script"}, "--press"},
+        {{"--preferences", ""}, "--preferences"},
     };
     for (const Case& c : cases) {
         const GameParse parse = Parse(c.args);

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace bingo {
@@ -51,10 +53,36 @@ protected:
     std::filesystem::path folder;
 };
 
-TEST_F(GameProgramTest, HeadlessRunWritesAScreenshotOfTheScene) {
+// The value after "name " in the program's counter line, up to the next comma.
+std::string CounterOf(const std::string& output, const std::string& name) {
+    const std::size_t at = output.find(", " + name + " ");
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = at + name.size() + 3;
+    return output.substr(begin, output.find_first_of(",\n", begin) - begin);
+}
+
+std::string CreditOf(const std::string& output) {
+    const std::string key = ": credit ";
+    const std::size_t at = output.find(key);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = at + key.size();
+    return output.substr(begin, output.find(',', begin) - begin);
+}
+
+TEST_F(GameProgramTest, ScriptedHandIsDrawnAndItsBalanceKeptForTheNextRun) {
     const auto shot = folder / "shot.png";
-    const ProgramRun run = RunGame("--headless --frames 30 --screenshot '" + shot.string() + "'");
+    const auto preferences = folder / "preferences.txt";
+    // A turbo hand, then the play button closes an extra phase if one opened; time enough
+    // for a small prize to be counted into the credit.
+    const std::string common = "--headless --seed 8 --preferences '" + preferences.string() + "' ";
+    const ProgramRun run = RunGame(
+        common + "--frames 900 --press 30:extra,400:play --screenshot '" + shot.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(CounterOf(run.output, "balls"), "30") << run.output;
 
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -64,7 +92,7 @@ TEST_F(GameProgramTest, HeadlessRunWritesAScreenshotOfTheScene) {
     EXPECT_EQ(picture->w, 1280);
     EXPECT_EQ(picture->h, 720);
 
-    // A drawn scene has many colours and little of the black the frame is cleared to.
+    // A drawn screen has many colours and little of the black the frame is cleared to.
     std::set<uint32_t> colours;
     int32_t black = 0;
     int32_t samples = 0;
@@ -81,6 +109,25 @@ TEST_F(GameProgramTest, HeadlessRunWritesAScreenshotOfTheScene) {
     SDL_FreeSurface(picture);
     EXPECT_GT(colours.size(), 200u);
     EXPECT_LT(black, samples / 10);
+
+    // The file holds the balance the credit counter showed, and the next run starts from it.
+    const std::string credit = CreditOf(run.output);
+    ASSERT_FALSE(credit.empty()) << run.output;
+    std::ifstream file(preferences);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("PCREDIT=" + credit + "\n"), std::string::npos) << text.str();
+    const ProgramRun next = RunGame(common + "--frames 2");
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(CreditOf(next.output), credit) << next.output;
+}
+
+TEST_F(GameProgramTest, RefusedScriptedPressIsReported) {
+    // The bet button is refused while the balls drop.
+    const ProgramRun run = RunGame("--headless --frames 40 --seed 1 --preferences '" +
+                                   (folder / "p.txt").string() + "' --press 10:play,20:bet");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("frame 20: bet was not pressable"), std::string::npos) << run.output;
 }
 
 TEST_F(GameProgramTest, BadOptionsStopWithUsageErrorNamingTheOption) {
