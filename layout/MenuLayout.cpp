@@ -1,0 +1,147 @@
+#include "layout/MenuLayout.h"
+
+#include <array>
+#include <utility>
+
+#include "play/TextLang.h"
+
+namespace bingo {
+namespace {
+
+// Decorative balls under the title: colour group (1 to 9) and number.
+struct MenuBall {
+    int group;
+    const char* number;
+    bool whiteNumber;
+};
+constexpr std::array<MenuBall, 9> kMenuBalls{{
+    {1, "7", false},
+    {2, "18", false},
+    {3, "25", false},
+    {4, "33", true},
+    {5, "42", false},
+    {6, "56", true},
+    {7, "61", false},
+    {8, "77", true},
+    {9, "90", false},
+}};
+constexpr float kMenuBallSize = 118.0f;
+constexpr float kMenuBallPitch = 142.0f;
+constexpr float kMenuBallY = 132.0f;
+
+void AddTitle(Element& root) {
+    Element& title = AddShellText(root, "title", "VIDEO BINGO", 150.0f, kShellGold, 0.0f, 360.0f,
+                                  1600.0f, 190.0f);
+    title.outline = Effect{kShellRim, {5.0f, -5.0f}};
+    title.shadow = Effect{kShellShadow, {8.0f, -8.0f}};
+    Element& tagline = AddShellText(
+        root, "tagline",
+        "FOUR CARDS  ·  TWELVE PRIZES  ·  ONE JACKPOT|QUATRO CARTELAS  ·  DOZE PRÊMIOS  ·  UM "
+        "JACKPOT|CUATRO CARTONES  ·  DOCE PREMIOS  ·  UN JACKPOT",
+        38.0f, kShellCream, 0.0f, 252.0f, 1600.0f, 56.0f);
+    tagline.shadow = Effect{kShellShadow, {3.0f, -3.0f}};
+}
+
+void AddBalls(Element& root, SpriteCatalog& sprites) {
+    Element& row = root.AddChild("balls");
+    row.SetPosition(0.0f, kMenuBallY);
+    const float first = -kMenuBallPitch * static_cast<float>(kMenuBalls.size() - 1) * 0.5f;
+    for (size_t i = 0; i < kMenuBalls.size(); ++i) {
+        const MenuBall& b = kMenuBalls[i];
+        Element& ball = row.AddChild("ball");
+        const std::string sprite = std::string("big0") + std::to_string(b.group);
+        ball.image = Image{sprites.Load(sprite), kShellWhite};
+        // A gentle wave: the middle balls stand a little higher.
+        const float offset = static_cast<float>(static_cast<int>(i) - 4);
+        ball.SetPosition(first + kMenuBallPitch * static_cast<float>(i),
+                         18.0f - offset * offset * 2.5f);
+        ball.SetSize(kMenuBallSize, kMenuBallSize);
+        Element& number = ball.AddChild("number");
+        number.text =
+            Text{b.number, 50.0f, b.whiteNumber ? kShellWhite : Color::FromRgb(0x1A1A1A), {}};
+        number.SetPosition(0.0f, -2.0f);
+        number.SetSize(kMenuBallSize, kMenuBallSize);
+    }
+}
+
+}  // namespace
+
+Element& AddShellText(Element& parent, const char* name, std::string text, float fontSize,
+                      Color color, float x, float y, float w, float h, TextAlign align) {
+    Element& e = parent.AddChild(name);
+    e.text = Text{std::move(text), fontSize, color, align};
+    e.SetPosition(x, y);
+    e.SetSize(w, h);
+    e.AddObject<TextLang>();
+    return e;
+}
+
+Element& AddShellButton(Element& parent, SpriteCatalog& sprites, const char* name,
+                        const char* sprite, std::string caption, float fontSize, float x, float y,
+                        float w, float h, std::function<void()> onClick) {
+    Element& button = parent.AddChild(name);
+    button.image = Image{sprites.Load(sprite), kShellWhite};
+    button.SetPosition(x, y);
+    button.SetSize(w, h);
+    button.button = Button{true, std::move(onClick)};
+    Element& text = AddShellText(button, "caption", std::move(caption), fontSize, kShellWhite, 0.0f,
+                                 2.0f, w * 0.92f, h * 0.9f);
+    text.shadow = Effect{kShellShadow, {2.0f, -2.0f}};
+    return button;
+}
+
+Element& AddShellScreenRoot(Element& parent, SpriteCatalog& sprites, const char* name) {
+    Element& root = parent.AddChild(name);
+    root.SetSize(kShellScreenWidth, kShellScreenHeight);
+    // Larger than the canvas, so that the margins of a squarer or a wider window are filled.
+    Element& backdrop = root.AddChild("backdrop");
+    backdrop.image = Image{sprites.Load("background"), kShellWhite};
+    backdrop.SetSize(kShellBackdropWidth, kShellBackdropHeight);
+    return root;
+}
+
+MenuScreen BuildMenuScreen(Element& parent, SpriteCatalog& sprites, ShellSettings settings,
+                           WebOpener* webOpener, DebugLog* log) {
+    MenuScreen menu;
+    MainCtrl& main = parent.AddObject<MainCtrl>(std::move(settings), webOpener, log);
+    menu.mainCtrl = &main;
+    Element& root = AddShellScreenRoot(parent, sprites, "screenMenu");
+    menu.root = &root;
+    main.screenMenu = &root;
+
+    AddTitle(root);
+    AddBalls(root, sprites);
+
+    MainCtrl* m = &main;
+    menu.btPlay =
+        &AddShellButton(root, sprites, "btPlay", "button_green", "PLAY|JOGAR|JUGAR", 92.0f, 0.0f,
+                        -40.0f, 560.0f, 190.0f, [m] { m->OnClickMainGame(); });
+    menu.btHelp =
+        &AddShellButton(root, sprites, "btHelp", "button_blue", "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR",
+                        44.0f, -250.0f, -232.0f, 440.0f, 130.0f, [m] { m->OnClickHelp(true); });
+    menu.btMoreCredit = &AddShellButton(root, sprites, "btMoreCredit", "button_orange",
+                                        "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 44.0f, 250.0f,
+                                        -232.0f, 440.0f, 130.0f, [m] { m->OnClickMoreCredit(); });
+    menu.btMoreGames = &AddShellButton(root, sprites, "btMoreGames", "button_blue",
+                                       "MORE GAMES|MAIS JOGOS|MÁS JUEGOS", 32.0f, -250.0f, -372.0f,
+                                       330.0f, 92.0f, [m] { m->OnClickMoreGames(); });
+    menu.btFacebook =
+        &AddShellButton(root, sprites, "btFacebook", "button_blue", "FOLLOW US|SIGA-NOS|SÍGUENOS",
+                        32.0f, 250.0f, -372.0f, 330.0f, 92.0f, [m] { m->OnClickFacebook(); });
+    return menu;
+}
+
+void ConnectShellScreens(MainCtrl& main, HelpCtrl& help, Element& screenMainGame,
+                         GameCtrl& gameCtrl, MyAdMob& admob, AudioCtrl& audioCtrl) {
+    main.screenMainGame = &screenMainGame;
+    main.gameCtrl = &gameCtrl;
+    main.admob = &admob;
+    main.audioCtrl = &audioCtrl;
+    main.help = &help;
+    help.audioCtrl = &audioCtrl;
+    help.gameCtrl = &gameCtrl;
+    gameCtrl.extraAuto = &help.extraAuto;
+    gameCtrl.admob = &admob;
+}
+
+}  // namespace bingo
