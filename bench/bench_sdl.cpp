@@ -1,16 +1,20 @@
-// One frame of a busy 1920 x 1080 screen drawn by the SDL backend's software renderer, and the
-// same frame with the drawing calls only counted, to separate the tree walk from rasterising.
+// One frame of a busy 1920 x 1080 screen drawn by the SDL backend: on the software renderer, on
+// a window's renderer (the one SDL_RENDER_DRIVER names; skipped without a display), and with
+// the drawing calls only counted, to separate the tree walk from rasterising.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "bench/support/AllocationCounter.h"
 #include "runtime/Stage.h"
 #include "runtime/sdl/FontFiles.h"
+#include "runtime/sdl/SdlPainter.h"
 #include "runtime/sdl/SdlSpriteCatalog.h"
 #include "runtime/sdl/SdlSystem.h"
+#include "runtime/sdl/SdlWindow.h"
 #include "runtime/sdl/SoftwareCanvas.h"
 
 namespace bingo {
@@ -49,8 +53,9 @@ SDL_Surface* Ball(int32_t size, uint32_t argb) {
     return s;
 }
 
-// 600 elements over a background: 400 pictures and 200 number texts, every third one moving.
-void BuildScreen(Stage& stage, SdlSpriteCatalog& sprites) {
+// 600 elements over a background: 400 pictures and 200 number texts, every third one moving
+// (none when still, as on a screen waiting for the player).
+void BuildScreen(Stage& stage, SdlSpriteCatalog& sprites, bool still = false) {
     const Sprite background = sprites.Add("bg", Ball(64, 0xFF203040));
     const Sprite ball = sprites.Add("ball", Ball(96, 0xFFE04020));
     const Sprite cell = sprites.Add("cell", Ball(128, 0xFFF0F0F0));
@@ -70,7 +75,7 @@ void BuildScreen(Stage& stage, SdlSpriteCatalog& sprites) {
             e.image = Image{i % 2 == 0 ? ball : cell, Color::FromRgb(0xFFFFFF)};
             e.SetSize(56, 48);
         }
-        if (i % 3 == 0) {
+        if (i % 3 == 0 && !still) {
             Mover& m = e.AddObject<Mover>();
             m.baseX = x;
             m.baseY = y;
@@ -78,10 +83,18 @@ void BuildScreen(Stage& stage, SdlSpriteCatalog& sprites) {
     }
 }
 
+bool HasDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
 struct Sdl {
     Sdl() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        system = SdlSystem::Start({false, false}, nullptr);
+        if (!HasDisplay()) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+        }
+        system = SdlSystem::Start({true, false}, nullptr);
+        // Frames as fast as they go: the cost, not the refresh rate, is measured.
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     }
     std::unique_ptr<SdlSystem> system;
 };
@@ -125,6 +138,48 @@ void BM_TreeWalkAndDrawCalls(benchmark::State& state) {
     benchmark::DoNotOptimize(painter.sum);
 }
 BENCHMARK(BM_TreeWalkAndDrawCalls)->Unit(benchmark::kMicrosecond);
+
+// Process CPU time, so a renderer's own threads (a software OpenGL's) count too.
+void WindowFrames(benchmark::State& state, bool still) {
+    static Sdl sdl;
+    SdlSpriteCatalog sprites("");
+    const auto fonts = FindFontFiles("", nullptr);
+    if (!HasDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    std::string error;
+    auto window = sdl.system == nullptr || !fonts
+                      ? nullptr
+                      : SdlWindow::Create({"bench", 1920, 1080, false}, &error);
+    if (window == nullptr) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(window->Renderer(), &info);
+    state.SetLabel(info.name);
+    SdlPainter painter(window->Renderer(), sprites, *fonts);
+    Stage stage;
+    int32_t width = 0;
+    int32_t height = 0;
+    window->PixelSize(&width, &height);
+    stage.SetScreenSize(width, height);
+    BuildScreen(stage, sprites, still);
+    stage.SetPainter(&painter);
+    RunFrames(state, stage);
+    stage.SetPainter(nullptr);
+}
+
+void BM_WindowFrame1080p(benchmark::State& state) {
+    WindowFrames(state, false);
+}
+BENCHMARK(BM_WindowFrame1080p)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_WindowStillFrame1080p(benchmark::State& state) {
+    WindowFrames(state, true);
+}
+BENCHMARK(BM_WindowStillFrame1080p)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace bingo

@@ -25,6 +25,9 @@ std::unique_ptr<SdlSystem> SdlSystem::Start(Parts parts, std::string* error) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    // Queued draws even when SDL_RENDER_DRIVER names the renderer; nothing here calls the
+    // graphics interface behind SDL's back.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     std::unique_ptr<SdlSystem> system(new SdlSystem());
     if (SDL_Init(flags) != 0) {
         return fail("cannot start SDL");

@@ -66,6 +66,7 @@ const RenderedText* TextCache::Get(std::string_view utf8, const TextStyle& style
         if (!Rasterise(utf8, style, &entry.text)) {
             return nullptr;
         }
+        ++rasterised_;
         it = entries_.emplace(Key{std::string(utf8), style}, entry).first;
     }
     it->second.lastUsed = frame_;

@@ -54,6 +54,10 @@ public:
 
     std::size_t Size() const { return entries_.size(); }
 
+    /// Texts rasterised so far. A painter that keeps the last frame redraws when this grows,
+    /// since a new texture may sit at the address of one released earlier.
+    uint64_t Rasterised() const { return rasterised_; }
+
 private:
     struct Key {
         std::string text;
@@ -95,6 +99,7 @@ private:
     FontFiles fonts_;
     int32_t keepFrames_;
     int64_t frame_ = 0;
+    uint64_t rasterised_ = 0;
     std::unordered_map<Key, Entry, Hash, Equal> entries_;
     std::map<std::pair<int32_t, bool>, Font> fontHandles_;
     std::string scratch_;  // null-terminated copy for the C interface, reused

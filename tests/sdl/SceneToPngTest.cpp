@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "runtime/Stage.h"
 #include "runtime/sdl/FontFiles.h"
@@ -148,6 +149,68 @@ TEST_F(SceneToPngTest, DrawsImagesTextAndButtonsIntoAPng) {
     EXPECT_TRUE(Near(RgbAt(shot, Px(-600 + 97), Py(-400)), 0xC0C0C0));
     EXPECT_TRUE(Near(RgbAt(shot, Px(200 + 97), Py(-400)), kBackground));
     SDL_FreeSurface(shot);
+}
+
+TEST_F(SceneToPngTest, SeeThroughColourBlendsEvenAnOpaquePicture) {
+    const Sprite white = sprites->Load("white");
+    AddImage("background", white, Color::FromRgb(0x000000), 0, 0, 1920, 1080);
+    AddImage("half", white, Color{1.0f, 0.0f, 0.0f, 0.5f}, 0, 0, 200, 200);
+    AddImage("gone", white, Color{0.0f, 1.0f, 0.0f, 0.0f}, 0, 0, 100, 100);
+    stage.Frame(0.016f);
+    const uint32_t c = RgbAt(canvas->Picture(), Px(0), Py(0));
+    EXPECT_TRUE(Near(c, 0x800000)) << std::hex << c;
+}
+
+TEST_F(SceneToPngTest, PresentsOnlyFramesThatDifferFromTheLastOne) {
+    const Sprite white = sprites->Load("white");
+    AddImage("background", white, Color::FromRgb(kBackground), 0, 0, 1920, 1080);
+    Element& box = AddImage("box", white, Color::FromRgb(0xFF0000), -400, 0, 200, 200);
+    box.button = Button{true, {}};
+    Element& label = stage.Root().AddChild("label");
+    label.SetPosition(400, 0);
+    label.SetSize(400, 100);
+    label.text = Text{"12", 80.0f, Color::FromRgb(0xFFFFFF), {}};
+    SdlPainter& painter = canvas->Painter();
+
+    stage.Frame(0.016f);
+    stage.Frame(0.016f);
+    stage.Frame(0.016f);
+    EXPECT_EQ(painter.PresentedFrames(), 1);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"moved", [&] { box.position.x += 1.0f; }},
+        {"turned", [&] { box.rotation = 10.0f; }},
+        {"recoloured", [&] { box.image->color = Color::FromRgb(0x00FF00); }},
+        {"pressed",
+         [&] {
+             stage.Feed(
+                 InputEvent::PointerDown(static_cast<float>(Px(-400)), static_cast<float>(Py(0))));
+         }},
+        {"released",
+         [&] {
+             stage.Feed(
+                 InputEvent::PointerUp(static_cast<float>(Px(-400)), static_cast<float>(Py(0))));
+         }},
+        {"new text", [&] { label.text->text = "13"; }},
+        {"text colour", [&] { label.text->color = Color::FromRgb(0xFFFF00); }},
+        {"hidden", [&] { label.SetShown(false); }},
+        {"told so", [&] { painter.Invalidate(); }},
+    };
+    for (const Change& change : changes) {
+        const int64_t before = painter.PresentedFrames();
+        change.make();
+        stage.Frame(0.016f);
+        stage.Frame(0.016f);
+        EXPECT_EQ(painter.PresentedFrames(), before + 1) << change.what;
+    }
+
+    // The frames left out did not disturb the picture: it shows the last state.
+    const uint32_t shown = RgbAt(canvas->Picture(), Px(-399), Py(0));
+    EXPECT_TRUE(Near(shown, 0x00FF00)) << std::hex << shown;
 }
 
 TEST_F(SceneToPngTest, KeepsRenderedTextsWhileDrawnAndDropsThemLater) {

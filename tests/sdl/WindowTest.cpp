@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "runtime/Stage.h"
+#include "runtime/sdl/FontFiles.h"
+#include "runtime/sdl/SdlPainter.h"
+#include "runtime/sdl/SdlSpriteCatalog.h"
 #include "runtime/sdl/SdlWindow.h"
 #include "tests/sdl/SdlTestSupport.h"
 
@@ -91,6 +94,30 @@ TEST_F(WindowTest, CloseButtonEndsTheLoop) {
     EXPECT_TRUE(stage.QuitRequested());
     EXPECT_EQ(frames, 1);
     EXPECT_EQ(stage.ScreenWidth(), width);
+}
+
+TEST_F(WindowTest, AnUncoveredWindowIsDrawnAgainThoughNothingChanged) {
+    SdlSpriteCatalog sprites("");
+    const auto fonts = FindFontFiles("", nullptr);
+    ASSERT_TRUE(fonts.has_value());
+    SdlPainter painter(window->Renderer(), sprites, *fonts);
+    Stage stage(width, height);
+    stage.SetPainter(&painter);
+    stage.Root().AddChild().text = Text{"7", 40.0f, {}, {}};
+    stage.Frame(0.016f);
+    stage.Frame(0.016f);
+    EXPECT_EQ(painter.PresentedFrames(), 1);
+    for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+        window->Pump(stage);
+        stage.Frame(0.016f);
+        stage.Frame(0.016f);
+    }
+    EXPECT_EQ(painter.PresentedFrames(), 3);
+    stage.SetPainter(nullptr);
 }
 
 }  // namespace
