@@ -63,6 +63,18 @@ constexpr float kMarkerY = 497.0f;
 constexpr float kMarkerWidth = 150.0f;
 constexpr float kMarkerHeight = 75.0f;
 
+// The way out of the play screen, in the free stretch along the top edge between the rack's top
+// run and the markers; the app binds them to the menu controller.
+constexpr float kExitY = 497.0f;
+constexpr float kExitWidth = 170.0f;
+constexpr float kExitHeight = 66.0f;
+constexpr float kMenuX = 130.0f;
+constexpr float kHelpX = 320.0f;
+constexpr float kExitFont = 30.0f;
+// Wider and taller than the canvas, so that windows of another shape show no bare edges.
+constexpr float kBackgroundWidth = 2600.0f;
+constexpr float kBackgroundHeight = 1500.0f;
+
 struct ButtonSpec {
     int32_t index;
     const char* face;
@@ -242,6 +254,17 @@ Element& BuildButtons(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl,
     return holder;
 }
 
+Element& BuildExitButton(Element& screen, SpriteCatalog& sprites, const char* name,
+                         const char* caption, float x) {
+    Element& button =
+        AddImage(screen, name, sprites.Load("button_grey"), x, kExitY, kExitWidth, kExitHeight);
+    button.button = Button{};
+    AddRim(AddStaticText(button, "caption", caption, kExitFont, kWhite, 0.0f, 0.0f, kExitWidth,
+                         kExitHeight),
+           2.0f);
+    return button;
+}
+
 void BuildMarkers(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
     ctrl.extraBlue = &AddImage(screen, "extraBlue", sprites.Load("extra_blue"), 560.0f, kMarkerY,
                                kMarkerWidth, kMarkerHeight);
@@ -353,8 +376,8 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     GameCtrl& ctrl = root.AddObject<GameCtrl>(services, sprites);
     screen.gameCtrl = &ctrl;
 
-    AddImage(root, "background", sprites.Load("background"), 0.0f, 0.0f, kScreenWidth,
-             kScreenHeight);
+    AddImage(root, "background", sprites.Load("background"), 0.0f, 0.0f, kBackgroundWidth,
+             kBackgroundHeight);
     ctrl.miniCtrl = &BuildPatternPanel(root, sprites);
     ctrl.bigDisplay = &BuildBigDisplay(root, sprites);
     ctrl.ballHolder = &BuildBallHolder(root, sprites);
@@ -364,6 +387,8 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     ctrl.cardHolder = &cards;
     ctrl.buttonsHolder = &BuildButtons(root, sprites, ctrl, screen.buttons);
     BuildMarkers(root, sprites, ctrl);
+    screen.menuButton = &BuildExitButton(root, sprites, "menuButton", "MENU|MENU|MENÚ", kMenuX);
+    screen.helpButton = &BuildExitButton(root, sprites, "helpButton", "HELP|AJUDA|AYUDA", kHelpX);
     BuildJackpotWin(root, sprites, ctrl);
     BuildAdPanel(root, sprites, ctrl);
     BuildSimulatorPanel(root, sprites, ctrl, options.simulator);

@@ -75,6 +75,10 @@ struct PlayScreen {
     GameCtrl* gameCtrl = nullptr;
     AudioCtrl* audioCtrl = nullptr;
     std::array<Element*, GameCtrl::kButtons> buttons{};
+    /// The buttons back to the menu and to the help screen; their handlers are the app's to
+    /// bind, since the menu controller lives above the play screen.
+    Element* menuButton = nullptr;
+    Element* helpButton = nullptr;
 
     /// The button a key presses, or nullptr.
     Element* ButtonOfKey(Key key) const;
@@ -86,11 +90,12 @@ struct PlayScreen {
 /// Builds the whole play screen on the 1920 x 1080 canvas as a new last child of parent:
 /// background, pattern panel, big display, ball rack with its template ball, the four cards,
 /// six labelled counters, seven buttons (5 speed with its gauge, 6 automatic play with its
-/// AUTO/MANUAL label), the extra-ball markers, the heart, the jackpot celebration, the advert
-/// countdown panel and the simulator panel. Attaches the sound player, with every clip
-/// loaded from audio, and the play controller, built on services, with every layout reference
-/// assigned and the buttons bound to its commands. sprites, audio and the services' objects
-/// must outlive the screen. The controller sets itself up in its first frame on a stage.
+/// AUTO/MANUAL label), the menu and help buttons (unbound), the extra-ball markers, the heart, the
+/// jackpot celebration, the advert countdown panel and the simulator panel. Attaches the sound
+/// player, with every clip loaded from audio, and the play controller, built on services, with
+/// every layout reference assigned and the buttons bound to its commands. sprites, audio and the
+/// services' objects must outlive the screen. The controller sets itself up in its first frame on a
+/// stage.
 PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput& audio,
                            const Services& services, const PlayScreenOptions& options = {});
 
