@@ -39,6 +39,8 @@ DeviceLanguage& CurrentDeviceLanguage() {
     return installed != nullptr ? *installed : environment;
 }
 
-void SetCurrentDeviceLanguage(DeviceLanguage* language) { Installed() = language; }
+void SetCurrentDeviceLanguage(DeviceLanguage* language) {
+    Installed() = language;
+}
 
 }  // namespace bingo
