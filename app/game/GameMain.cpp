@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/game/GameOptions.h"
-#include "app/game/PressPlayer.h"
-#include "layout/PlayScreenLayout.h"
+#include "app/game/GameScene.h"
+#include "app/game/QuitSignals.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Services.h"
 #include "platform/StderrLog.h"
@@ -22,6 +22,7 @@
 #include "runtime/sdl/SdlPaths.h"
 #include "runtime/sdl/SdlSpriteCatalog.h"
 #include "runtime/sdl/SdlSystem.h"
+#include "runtime/sdl/SdlWebOpener.h"
 #include "runtime/sdl/SdlWindow.h"
 #include "runtime/sdl/SoftwareCanvas.h"
 
@@ -34,7 +35,8 @@ namespace bingo {
 namespace {
 
 constexpr int kMissing = 1;
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr uint64_t kHeadlessFramesPerSecond = 60;
+constexpr float kHeadlessFrame = 1.0f / static_cast<float>(kHeadlessFramesPerSecond);
 constexpr const char* kApplication = "videobingo";
 
 /// What every run needs whether or not it has a window.
@@ -45,47 +47,78 @@ struct Resources {
     std::unique_ptr<SdlAudioOutput> audio;
 };
 
+/// Headless runs have no browser to hand an address to: they only say which one it was.
+class NotingWebOpener final : public WebOpener {
+public:
+    explicit NotingWebOpener(std::ostream& notes) : notes_(&notes) {}
+    bool Open(const std::string& url) override {
+        *notes_ << "videobingo: no browser in a headless run, not opened: " << url << "\n";
+        return false;
+    }
+
+private:
+    std::ostream* notes_;
+};
+
+/// The clock of a headless run: it starts at the system's time and then follows the frames, so
+/// that a scripted run sees the same waits however fast the machine runs it.
+class FrameClock final : public Clock {
+public:
+    int64_t Now() override {
+        const uint64_t frames = stage != nullptr ? stage->FrameCount() : 0;
+        return start_ + static_cast<int64_t>(frames / kHeadlessFramesPerSecond);
+    }
+    LocalTime LocalNow() override { return system_.LocalNow(); }
+
+    const Stage* stage = nullptr;
+
+private:
+    SystemClock system_;
+    int64_t start_ = system_.Now();
+};
+
 /// The game's platform services for this run: the seed and the preference file come from
 /// the options.
 struct GameServices {
     StderrLog log;
-    SystemClock clock;
+    SystemClock systemClock;
+    FrameClock frameClock;
+    Clock* clock;
     XoshiroRandom random;
     FilePreferenceStore store;
 
-    GameServices(const GameOptions& options, const std::string& preferencePath)
-        : random(options.seed ? XoshiroRandom(*options.seed) : XoshiroRandom()),
-          store(preferencePath, log) {}
+    SdlWebOpener browser;
+    NotingWebOpener noted;
+    WebOpener* web;
 
-    Services Get() { return {&random, &store, &clock, &log}; }
+    GameServices(const GameOptions& options, std::ostream& notes)
+        : clock(options.headless ? static_cast<Clock*>(&frameClock) : &systemClock),
+          random(options.seed ? XoshiroRandom(*options.seed) : XoshiroRandom()),
+          store(options.settings.preferences, log),
+          noted(notes),
+          web(options.headless ? static_cast<WebOpener*>(&noted) : &browser) {}
+
+    Services Get() { return {&random, &store, clock, &log}; }
 };
 
-/// The play screen with the keyboard and the scripted presses wired to it.
-PlayScreen BuildGame(Stage& stage, Resources& res, GameServices& services,
-                     const GameOptions& options, std::ostream& notes) {
-    PlayScreenOptions look;
+/// The whole game on the stage, with the scripted steps' notes going to notes.
+std::unique_ptr<GameScene> BuildGame(Stage& stage, Resources& res, GameServices& services,
+                                     const GameOptions& options, std::ostream& notes) {
+    GameSceneOptions look;
     look.simulator = options.simulator;
-    const PlayScreen screen =
-        BuildPlayScreen(stage.Root(), *res.sprites, *res.audio, services.Get(), look);
-    BindPlayKeys(stage, screen);
-    if (!options.presses.empty()) {
-        stage.Root()
-            .AddChild("pressScript")
-            .AddObject<PressPlayer>(screen, options.presses, &notes);
-    }
-    return screen;
+    look.presses = options.presses;
+    look.notes = &notes;
+    return std::make_unique<GameScene>(stage, *res.sprites, *res.audio, services.Get(),
+                                       services.web, options.settings, std::move(look));
 }
 
-/// One line with what the counters show, for scripts that check a run.
-void ReportCounters(const PlayScreen& screen, uint64_t frames, std::ostream& out) {
-    const GameCtrl& game = *screen.gameCtrl;
-    auto shown = [](const Element* counter) {
-        return counter != nullptr && counter->text ? counter->text->text : std::string();
-    };
-    out << "videobingo: frame " << frames << ": credit " << shown(game.credit) << ", bet "
-        << shown(game.bet) << ", win " << shown(game.prize) << ", jackpot " << shown(game.jackpot)
-        << ", balls " << shown(game.ballCount) << ", one ball to go " << shown(game.goodTotal)
-        << "\n";
+/// The way out of every run: a hand left open in the extra phase is closed, which pays its
+/// pending prize and saves, since its extra balls are already paid for.
+void StopSafely(GameScene& scene, std::ostream& err) {
+    if (const std::optional<uint32_t> paid = scene.CloseOpenHand()) {
+        err << "videobingo: closed the open hand on the way out: " << *paid
+            << " credits paid, balance " << scene.Game().slot.data.credit << "\n";
+    }
 }
 
 bool IsFolder(const std::string& path) {
@@ -131,18 +164,27 @@ int RunHeadless(const GameOptions& options, Resources& res, GameServices& servic
         return kMissing;
     }
     Stage stage;
+    services.frameClock.stage = &stage;
     canvas->Attach(stage);
-    const PlayScreen screen = BuildGame(stage, res, services, options, err);
+    const std::unique_ptr<GameScene> scene = BuildGame(stage, res, services, options, err);
     // Nobody sees the frames in between: only the last one is drawn, for the screenshot.
     stage.SetPainter(nullptr);
+    bool drawn = false;
     for (int32_t i = 0; i < options.frames && !stage.QuitRequested(); ++i) {
         if (i + 1 == options.frames) {
             canvas->Attach(stage);
+            drawn = true;
         }
         stage.Frame(kHeadlessFrame);
     }
+    if (!drawn && !options.screenshot.empty()) {
+        // The run ended early: draw the screen as it stands.
+        canvas->Attach(stage);
+        stage.Frame(0.0f);
+    }
     stage.SetPainter(nullptr);
-    ReportCounters(screen, stage.FrameCount(), out);
+    scene->Report(out);
+    StopSafely(*scene, err);
     if (!options.screenshot.empty() && !canvas->SavePng(options.screenshot, &error)) {
         err << "videobingo: " << error << "\n";
         return kMissing;
@@ -165,14 +207,10 @@ int RunWindow(const GameOptions& options, Resources& res, GameServices& services
     SdlPainter painter(window->Renderer(), *res.sprites, res.fonts);
     Stage stage;
     stage.SetPainter(&painter);
-    stage.AddKeyListener([&stage](Key key) {
-        if (key == Key::Escape) {
-            stage.RequestQuit();
-        }
-    });
-    BuildGame(stage, res, services, options, err);
+    const std::unique_ptr<GameScene> scene = BuildGame(stage, res, services, options, err);
     RunWindowLoop(*window, stage);
     stage.SetPainter(nullptr);
+    StopSafely(*scene, err);
     if (!options.screenshot.empty()) {
         int32_t width = 0;
         int32_t height = 0;
@@ -187,7 +225,13 @@ int RunWindow(const GameOptions& options, Resources& res, GameServices& services
 }  // namespace
 
 int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    const GameParse parse = ParseGameArguments(argc, argv, BINGO_DEFAULT_ASSET_DIR);
+    const std::optional<std::string> folder = SdlPreferenceFolder("", kApplication);
+    GameDefaults defaults;
+    defaults.assets = BINGO_DEFAULT_ASSET_DIR;
+    defaults.preferences = folder ? *folder + "preferences.txt" : DefaultPreferencePath();
+    defaults.settings =
+        (std::filesystem::path(defaults.preferences).parent_path() / "settings.txt").string();
+    const GameParse parse = ParseGameArguments(argc, argv, defaults);
     if (!parse.run) {
         (parse.exitCode == 0 ? out : err) << parse.text << (parse.text.ends_with('\n') ? "" : "\n");
         return parse.exitCode;
@@ -218,12 +262,9 @@ int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream&
         err << "videobingo: " << error << "\n";
         return kMissing;
     }
-    std::string preferences = options.preferences;
-    if (preferences.empty()) {
-        const auto folder = SdlPreferenceFolder("", kApplication);
-        preferences = folder ? *folder + "preferences.txt" : DefaultPreferencePath();
-    }
-    GameServices services(options, preferences);
+    // After SDL, so that its own handlers for these signals are replaced by ours.
+    InstallQuitSignals();
+    GameServices services(options, err);
     res.sprites = std::make_unique<SdlSpriteCatalog>(sprites);
     if (wantSound) {
         res.device = MixerAudio::Open(&error);  // none on servers and in CI: stay silent

@@ -73,6 +73,19 @@ std::optional<std::string> ScriptText(const std::string& argument, std::string* 
     return text.str();
 }
 
+/// The files and settings keys, under the options.
+std::string SettingsFooter(const GameDefaults& defaults) {
+    std::string text = "Files:\n  preferences  " + defaults.preferences + "\n  settings     " +
+                       defaults.settings +
+                       "\n\nSettings (KEY=value lines; '#' starts a comment line):\n";
+    for (const GameSettingKey& key : kGameSettingKeys) {
+        std::string name(key.name);
+        name.resize(20, ' ');
+        text += "  " + name + std::string(key.meaning) + "\n";
+    }
+    return text;
+}
+
 GameParse Refuse(const std::string& message) {
     GameParse parse;
     parse.exitCode = kUsageError;
@@ -82,11 +95,12 @@ GameParse Refuse(const std::string& message) {
 
 }  // namespace
 
-GameParse ParseGameArguments(int argc, const char* const* argv, const std::string& defaultAssets) {
+GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaults& defaults) {
     CLI::App app("The video bingo machine.", "videobingo");
     GameParse parse;
     GameOptions& options = parse.options;
-    options.assets = defaultAssets;
+    options.assets = defaults.assets;
+    const std::string& defaultAssets = defaults.assets;
     std::string frames;
     std::string window;
 
@@ -116,17 +130,37 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const std::strin
     std::string press;
     CLI::Option* pressOption =
         app.add_option("--press", press,
-                       "Scripted presses FRAME:COMMAND,... (commands bet, cards, numbers, extra, "
-                       "play, speed, auto), or @FILE holding them")
+                       "Scripted steps FRAME:COMMAND,...: the buttons (play, extra, bet, cards, "
+                       "numbers, speed, auto, play.menu, play.help, menu.play, menu.help, "
+                       "menu.credit, menu.games, menu.social, help.up, help.down, help.back, "
+                       "credit.free, credit.video, credit.buy1 to credit.buy5, credit.back, "
+                       "back, advert.close), key:NAME (space, enter, escape, back, a to z) and "
+                       "quit; or @FILE holding them")
             ->type_name("SCRIPT");
     std::string seed;
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Seed of the game's random numbers (default: entropy)")
             ->type_name("S");
-    app.add_option("--preferences", options.preferences,
-                   "Preference file holding the balance and jackpot (default: the per-user "
-                   "videobingo folder)")
-        ->type_name("FILE");
+    std::string preferences;
+    CLI::Option* preferencesOption =
+        app.add_option("--preferences", preferences,
+                       "Preference file holding the balance and jackpot (default " +
+                           defaults.preferences + "); the same as --set preferences=FILE")
+            ->type_name("FILE");
+    CLI::Option* settingsOption =
+        app.add_option("--settings", options.settingsFile,
+                       "Settings file of KEY=value lines (default " + defaults.settings +
+                           "; a missing default file gives the built-in settings)")
+            ->type_name("FILE");
+    std::vector<std::string> sets;
+    app.add_option("--set", sets, "Override one setting of the settings file (repeatable)")
+        ->type_name("KEY=VALUE")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    bool noAds = false;
+    app.add_flag("--no-ads", noAds,
+                 "Every advert load fails, as without a network; the same as --set noAds=true");
+    app.footer(SettingsFooter(defaults));
 
     try {
         app.parse(argc, argv);
@@ -174,8 +208,38 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const std::strin
         }
         options.presses = std::move(*steps);
     }
-    if (options.preferences.empty() && app.count("--preferences") > 0) {
+    if (preferencesOption->count() > 0 && preferences.empty()) {
         return Refuse("--preferences needs a file");
+    }
+    const bool namedSettings = settingsOption->count() > 0;
+    if (namedSettings && options.settingsFile.empty()) {
+        return Refuse("--settings needs a file");
+    }
+    if (!namedSettings) {
+        options.settingsFile = defaults.settings;
+    }
+    std::string error;
+    if (!LoadGameSettings(options.settingsFile, namedSettings, options.settings, &error)) {
+        return Refuse(error);
+    }
+    for (const std::string& set : sets) {
+        const std::size_t equals = set.find('=');
+        if (equals == std::string::npos) {
+            return Refuse("--set must be KEY=VALUE, not \"" + set + "\"");
+        }
+        if (!ApplyGameSetting(options.settings, set.substr(0, equals), set.substr(equals + 1),
+                              &error)) {
+            return Refuse("--set: " + error);
+        }
+    }
+    if (noAds) {
+        options.settings.noAds = true;
+    }
+    if (preferencesOption->count() > 0) {
+        options.settings.preferences = preferences;
+    }
+    if (options.settings.preferences.empty()) {
+        options.settings.preferences = defaults.preferences;
     }
     if (options.assets.empty()) {
         return Refuse("--assets needs a folder");

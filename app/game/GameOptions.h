@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game/GameSettings.h"
 #include "app/game/PressScript.h"
 
 namespace bingo {
@@ -23,7 +24,9 @@ struct GameOptions {
     bool simulator = false;          // show the simulator panel
     std::vector<PressStep> presses;  // scripted presses (--press)
     std::optional<uint64_t> seed;    // the game's random seed; none: from entropy
-    std::string preferences;         // preference file; empty: the per-app folder's
+    std::string settingsFile;        // the settings file read
+    /// Built-in defaults, then the settings file, then --set, then --no-ads and --preferences.
+    GameSettings settings;
 
     static constexpr int32_t framesMax = 1000000;
     static constexpr int32_t sizeMin = 64;
@@ -39,7 +42,15 @@ struct GameParse {
     GameOptions options;
 };
 
-/// Reads videobingo's arguments; `defaultAssets` is the folder used without --assets.
-GameParse ParseGameArguments(int argc, const char* const* argv, const std::string& defaultAssets);
+/// Where things are when the command line does not say.
+struct GameDefaults {
+    std::string assets;       // folder holding sprites/ and sounds/
+    std::string preferences;  // the preference file
+    std::string settings;     // the settings file; a missing one gives the built-in settings
+};
+
+/// Reads videobingo's arguments and the settings file they lead to (a bad line in it is a
+/// usage error too).
+GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaults& defaults);
 
 }  // namespace bingo

@@ -16,7 +16,7 @@ void PressPlayer::Tick(float dt) {
     while (next_ < steps_.size() && steps_[next_].frame <= frame) {
         const PressStep& step = steps_[next_];
         ++next_;
-        if (screen_.Press(step.button)) {
+        if (press_(step)) {
             ++taken_;
         } else if (notes_ != nullptr) {
             *notes_ << "videobingo: frame " << frame << ": " << step.command

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "layout/PlayScreenLayout.h"
-
 namespace bingo {
 
 namespace {
@@ -29,6 +27,37 @@ std::string StripComments(std::string_view text) {
     return out;
 }
 
+std::string ButtonNames() {
+    std::string names;
+    for (const PressCommand& command : kPressCommands) {
+        names += (names.empty() ? "" : ", ") + std::string(command.name);
+    }
+    return names;
+}
+
+/// Fills the step's kind, button or key from its command word; false when it is none.
+bool ReadCommand(PressStep& step) {
+    const std::string_view command = step.command;
+    if (command == "quit") {
+        step.kind = PressKind::Quit;
+        return true;
+    }
+    if (command.starts_with("key:")) {
+        const std::optional<Key> key = PressKeyOf(command.substr(4));
+        step.kind = PressKind::Key;
+        step.key = key.value_or(Key::Other);
+        return key.has_value();
+    }
+    for (const PressCommand& known : kPressCommands) {
+        if (known.name == command) {
+            step.kind = PressKind::Button;
+            step.target = known.target;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<PressStep> ParsePair(std::string_view pair, int32_t maxFrame, std::string* error) {
     const std::size_t colon = pair.find(':');
     const std::string quoted = "\"" + std::string(pair) + "\"";
@@ -47,19 +76,37 @@ std::optional<PressStep> ParsePair(std::string_view pair, int32_t maxFrame, std:
         return std::nullopt;
     }
     step.command = std::string(pair.substr(colon + 1));
-    step.button = PlayCommandButton(step.command);
-    if (step.button < 0) {
-        std::string names;
-        for (const PlayCommand& command : kPlayCommands) {
-            names += (names.empty() ? "" : ", ") + std::string(command.name);
-        }
-        *error = "press " + quoted + ": the command must be one of " + names;
+    if (!ReadCommand(step)) {
+        *error = "press " + quoted + ": the command must be a button (" + ButtonNames() +
+                 "), quit, or key:NAME with NAME space, enter, escape, back or a letter a to z";
         return std::nullopt;
     }
     return step;
 }
 
 }  // namespace
+
+static_assert(static_cast<int32_t>(Key::Z) - static_cast<int32_t>(Key::A) == 25,
+              "the letter keys run from A to Z in order");
+
+std::optional<Key> PressKeyOf(std::string_view name) {
+    if (name == "space") {
+        return Key::Space;
+    }
+    if (name == "enter") {
+        return Key::Enter;
+    }
+    if (name == "escape") {
+        return Key::Escape;
+    }
+    if (name == "back") {
+        return Key::Back;
+    }
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+        return static_cast<Key>(static_cast<int32_t>(Key::A) + (name[0] - 'a'));
+    }
+    return std::nullopt;
+}
 
 std::optional<std::vector<PressStep>> ParsePressScript(std::string_view text, int32_t maxFrame,
                                                        std::string* error) {

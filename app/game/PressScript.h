@@ -1,25 +1,97 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "layout/PlayScreenLayout.h"
+#include "runtime/InputEvent.h"
+
 namespace bingo {
 
-/// One scripted press: in frame `frame` (counted from 1), press button `button`.
+/// What a scripted step does: press a button, press a key, or close the program as the
+/// window's close button would.
+enum class PressKind : int32_t { Button, Key, Quit };
+
+/// The buttons a script can press. The play screen's seven come first, with the layout's
+/// indices (kButtonBet to kButtonAuto).
+inline constexpr int32_t kPressPlayMenu = 7;
+inline constexpr int32_t kPressPlayHelp = 8;
+inline constexpr int32_t kPressMenuPlay = 9;
+inline constexpr int32_t kPressMenuHelp = 10;
+inline constexpr int32_t kPressMenuCredit = 11;
+inline constexpr int32_t kPressMenuGames = 12;
+inline constexpr int32_t kPressMenuSocial = 13;
+inline constexpr int32_t kPressHelpDown = 14;
+inline constexpr int32_t kPressHelpUp = 15;
+inline constexpr int32_t kPressHelpBack = 16;
+inline constexpr int32_t kPressCreditFree = 17;
+inline constexpr int32_t kPressCreditVideo = 18;
+inline constexpr int32_t kPressCreditBuy = 19;  // the five packages: 19 to 23
+inline constexpr int32_t kPressCreditBack = 24;
+/// The way back of whichever screen is shown (none on the menu).
+inline constexpr int32_t kPressBack = 25;
+/// The close button of the interstitial or rewarded video on screen.
+inline constexpr int32_t kPressAdvertClose = 26;
+inline constexpr int32_t kPressTargets = 27;
+
+/// A button command word of a press script and the button it presses.
+struct PressCommand {
+    std::string_view name;
+    int32_t target = -1;
+};
+
+inline constexpr std::array<PressCommand, kPressTargets> kPressCommands{{
+    {"bet", kButtonBet},
+    {"cards", kButtonCards},
+    {"numbers", kButtonCardNumber},
+    {"extra", kButtonExtra},
+    {"play", kButtonPlay},
+    {"speed", kButtonSpeed},
+    {"auto", kButtonAuto},
+    {"play.menu", kPressPlayMenu},
+    {"play.help", kPressPlayHelp},
+    {"menu.play", kPressMenuPlay},
+    {"menu.help", kPressMenuHelp},
+    {"menu.credit", kPressMenuCredit},
+    {"menu.games", kPressMenuGames},
+    {"menu.social", kPressMenuSocial},
+    {"help.down", kPressHelpDown},
+    {"help.up", kPressHelpUp},
+    {"help.back", kPressHelpBack},
+    {"credit.free", kPressCreditFree},
+    {"credit.video", kPressCreditVideo},
+    {"credit.buy1", kPressCreditBuy},
+    {"credit.buy2", kPressCreditBuy + 1},
+    {"credit.buy3", kPressCreditBuy + 2},
+    {"credit.buy4", kPressCreditBuy + 3},
+    {"credit.buy5", kPressCreditBuy + 4},
+    {"credit.back", kPressCreditBack},
+    {"back", kPressBack},
+    {"advert.close", kPressAdvertClose},
+}};
+
+/// One scripted step: in frame `frame` (counted from 1), press button `target`, press key
+/// `key`, or quit.
 struct PressStep {
     int32_t frame = 0;
-    int32_t button = -1;
+    PressKind kind = PressKind::Button;
+    int32_t target = -1;
+    Key key = Key::Other;
     std::string command;
 };
 
+/// The key a script names ("space", "enter", "escape", "back", "a" to "z"), or nothing.
+std::optional<Key> PressKeyOf(std::string_view name);
+
 /// Reads a press script: "FRAME:COMMAND" pairs separated by commas, spaces or line breaks,
-/// '#' starting a comment to the end of its line, as in "60:play, 400:extra". Commands are
-/// the play screen's: bet, cards, numbers, extra, play, speed, auto. Frames run from 1 to
-/// maxFrame; the steps come back ordered by frame, presses of the same frame in script order.
-/// Nothing, with error set, when a pair cannot be read.
+/// '#' starting a comment to the end of its line, as in "60:menu.play, 120:key:space,
+/// 400:extra". A command is a button word (kPressCommands), "key:NAME" or "quit". Frames run
+/// from 1 to maxFrame; the steps come back ordered by frame, steps of the same frame in script
+/// order. Nothing, with error set, when a pair cannot be read.
 std::optional<std::vector<PressStep>> ParsePressScript(std::string_view text, int32_t maxFrame,
                                                        std::string* error);
 

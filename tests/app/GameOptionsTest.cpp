@@ -14,7 +14,11 @@ GameParse Parse(std::vector<std::string> args) {
     for (const std::string& a : args) {
         argv.push_back(a.c_str());
     }
-    return ParseGameArguments(static_cast<int>(argv.size()), argv.data(), "/built/assets");
+    GameDefaults defaults;
+    defaults.assets = "/built/assets";
+    defaults.preferences = "/home/p/preferences.txt";
+    defaults.settings = "/no/such/folder/settings.txt";
+    return ParseGameArguments(static_cast<int>(argv.size()), argv.data(), defaults);
 }
 
 TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
@@ -29,7 +33,9 @@ TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
     EXPECT_FALSE(plain.options.simulator);
     EXPECT_TRUE(plain.options.presses.empty());
     EXPECT_FALSE(plain.options.seed);
-    EXPECT_EQ(plain.options.preferences, "");
+    EXPECT_EQ(plain.options.settings.preferences, "/home/p/preferences.txt");
+    EXPECT_EQ(plain.options.settingsFile, "/no/such/folder/settings.txt");
+    EXPECT_FALSE(plain.options.settings.noAds);
 
     const GameParse all = Parse({"--headless",
                                  "--frames",
@@ -50,7 +56,8 @@ TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
                                  "--seed",
                                  "18446744073709551615",
                                  "--preferences",
-                                 "p.txt"});
+                                 "p.txt",
+                                 "--no-ads"});
     ASSERT_TRUE(all.run) << all.text;
     const GameOptions& o = all.options;
     EXPECT_TRUE(o.headless);
@@ -67,14 +74,18 @@ TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
     EXPECT_EQ(o.presses[1].frame, 400);
     EXPECT_EQ(o.presses[1].command, "extra");
     EXPECT_EQ(o.seed, UINT64_MAX);
-    EXPECT_EQ(o.preferences, "p.txt");
+    EXPECT_EQ(o.settings.preferences, "p.txt");
+    EXPECT_TRUE(o.settings.noAds);
 }
 
 TEST(GameOptionsTest, HelpStopsWithoutError) {
     const GameParse help = Parse({"--help"});
     EXPECT_FALSE(help.run);
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.text.find("--headless"), std::string::npos);
+    for (const char* shown : {"--headless", "--no-ads", "--set", "/home/p/preferences.txt",
+                              "/no/such/folder/settings.txt", "moreGamesUrl", "scaleMax"}) {
+        EXPECT_NE(help.text.find(shown), std::string::npos) << shown;
+    }
 }
 
 TEST(GameOptionsTest, BadArgumentsAreRefusedNamingTheOption) {
@@ -103,6 +114,11 @@ TEST(GameOptionsTest, BadArgumentsAreRefusedNamingTheOption) {
         {{"--press", "60:jump"}, "--press"},
         {{"--press", "@/no/such/script"}, "--press"},
         {{"--preferences", ""}, "--preferences"},
+        {{"--settings", ""}, "--settings"},
+        {{"--settings", "/no/such/settings.txt"}, "/no/such/settings.txt"},
+        {{"--set", "noAds"}, "--set"},
+        {{"--set", "colour=red"}, "colour"},
+        {{"--set", "scaleMax=wide"}, "scaleMax"},
     };
     for (const Case& c : cases) {
         const GameParse parse = Parse(c.args);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,9 +22,10 @@ struct ProgramRun {
 };
 
 // Runs the built game with the dummy SDL drivers, so no display or sound card is needed.
-ProgramRun RunGame(const std::string& arguments) {
-    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
-                                BINGO_GAME_PROGRAM + "' " + arguments + " 2>&1";
+// environment holds extra VAR=value words for the program.
+ProgramRun RunGame(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment +
+                                " '" + std::string(BINGO_GAME_PROGRAM) + "' " + arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -73,14 +75,45 @@ std::string CreditOf(const std::string& output) {
     return output.substr(begin, output.find(',', begin) - begin);
 }
 
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The balance the preference file holds; empty when it holds none.
+std::string SavedCredit(const std::filesystem::path& preferences) {
+    const std::string text = FileText(preferences);
+    const std::string key = "PCREDIT=";
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = at + key.size();
+    return text.substr(begin, text.find('\n', begin) - begin);
+}
+
+// The frame of the program's closing counter line.
+std::string LastFrameOf(const std::string& output) {
+    const std::string key = "videobingo: frame ";
+    const std::size_t at = output.rfind(key);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = at + key.size();
+    return output.substr(begin, output.find(':', begin) - begin);
+}
+
 TEST_F(GameProgramTest, ScriptedHandIsDrawnAndItsBalanceKeptForTheNextRun) {
     const auto shot = folder / "shot.png";
     const auto preferences = folder / "preferences.txt";
     // A turbo hand, then the play button closes an extra phase if one opened; time enough
     // for a small prize to be counted into the credit.
     const std::string common = "--headless --seed 8 --preferences '" + preferences.string() + "' ";
-    const ProgramRun run = RunGame(
-        common + "--frames 900 --press 30:extra,400:play --screenshot '" + shot.string() + "'");
+    const ProgramRun run =
+        RunGame(common + "--frames 900 --press 10:menu.play,30:extra,400:play --screenshot '" +
+                shot.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(CounterOf(run.output, "balls"), "30") << run.output;
 
@@ -117,15 +150,144 @@ TEST_F(GameProgramTest, ScriptedHandIsDrawnAndItsBalanceKeptForTheNextRun) {
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_NE(text.str().find("PCREDIT=" + credit + "\n"), std::string::npos) << text.str();
-    const ProgramRun next = RunGame(common + "--frames 2");
+    const ProgramRun next = RunGame(common + "--frames 3 --press 1:menu.play");
     ASSERT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(CreditOf(next.output), credit) << next.output;
 }
 
+// Menu, three hands by keyboard, the help and credit screens, and out by Escape from the menu.
+TEST_F(GameProgramTest, WalksEveryScreenAndKeepsTheBalanceTheGameShowed) {
+    const auto preferences = folder / "preferences.txt";
+    const std::string script =
+        "10:menu.play "
+        "30:key:space 700:key:space "     // a hand that opens an extra phase, then closes it
+        "1000:key:space 1600:key:space "  // the same again
+        "2200:key:space "                 // a hand that closes by itself
+        "2800:key:escape 2830:menu.help 2860:help.up 2890:help.back "
+        "2920:menu.credit 3000:credit.back "  // leaving the credit screen shows an interstitial
+        "3350:advert.close 3380:key:escape";
+    const ProgramRun run = RunGame("--headless --seed 8 --frames 5000 --preferences '" +
+                                   preferences.string() + "' --press '" + script + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("not pressable"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("RATIO: LARGE"), std::string::npos) << run.output;
+    // Escape on the menu ended the run long before its frames ran out.
+    EXPECT_EQ(LastFrameOf(run.output), "3381") << run.output;
+    EXPECT_EQ(CounterOf(run.output, "screen"), "menu") << run.output;
+    EXPECT_EQ(CounterOf(run.output, "hands"), "3") << run.output;
+    EXPECT_EQ(CounterOf(run.output, "hands since advert"), "0") << run.output;
+    const std::string credit = CreditOf(run.output);
+    ASSERT_FALSE(credit.empty()) << run.output;
+    EXPECT_NE(credit, "10000");
+    EXPECT_EQ(SavedCredit(preferences), credit);
+}
+
+TEST_F(GameProgramTest, QuittingInAnOpenExtraPhasePaysItsPendingPrize) {
+    const auto preferences = folder / "preferences.txt";
+    // The hand is still dropping its balls when the window is closed.
+    const ProgramRun run =
+        RunGame("--headless --seed 8 --frames 5000 --preferences '" + preferences.string() +
+                "' --press 10:menu.play,30:key:space,200:quit");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(LastFrameOf(run.output), "201") << run.output;
+    EXPECT_EQ(CreditOf(run.output), "9996") << run.output;
+    EXPECT_NE(run.output.find("closed the open hand on the way out: 3 credits paid, balance 9999"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(SavedCredit(preferences), "9999");
+}
+
+TEST_F(GameProgramTest, TerminateSignalStopsSafely) {
+    const auto preferences = folder / "preferences.txt";
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        close(out[0]);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const std::string prefs = preferences.string();
+        // The refused press at frame 900 is the sign that the extra phase stands open.
+        execl(BINGO_GAME_PROGRAM, BINGO_GAME_PROGRAM, "--headless", "--seed", "8", "--frames",
+              "1000000", "--preferences", prefs.c_str(), "--press",
+              "10:menu.play,30:key:space,900:credit.back", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string output;
+    std::array<char, 512> buffer{};
+    bool signalled = false;
+    ssize_t got = 0;
+    while ((got = read(out[0], buffer.data(), buffer.size())) > 0) {
+        output.append(buffer.data(), static_cast<std::size_t>(got));
+        if (!signalled && output.find("credit.back was not pressable") != std::string::npos) {
+            kill(child, SIGTERM);
+            signalled = true;
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(signalled) << output;
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_EQ(CreditOf(output), "9996") << output;
+    EXPECT_NE(output.find("3 credits paid, balance 9999"), std::string::npos) << output;
+    EXPECT_EQ(SavedCredit(preferences), "9999");
+}
+
+// Automatic play at top speed for as long as the adverts let it.
+TEST_F(GameProgramTest, WithoutAdvertsHandsGoOnUncountedPastTheInterstitial) {
+    std::string script = "10:menu.play";
+    for (int32_t frame = 20; frame < 30; ++frame) {
+        script += "," + std::to_string(frame) + ":speed";
+    }
+    script += ",40:auto";
+    const std::string common = "--headless --seed 8 --frames 20000 --press " + script;
+    const ProgramRun withAds =
+        RunGame(common + " --preferences '" + (folder / "a.txt").string() + "'");
+    ASSERT_EQ(withAds.exitCode, 0) << withAds.output;
+    // The 29th press shows the interstitial instead, which stops automatic play.
+    EXPECT_EQ(CounterOf(withAds.output, "hands"), "28") << withAds.output;
+    EXPECT_EQ(CounterOf(withAds.output, "hands since advert"), "0") << withAds.output;
+
+    const ProgramRun noAds =
+        RunGame(common + " --no-ads --preferences '" + (folder / "b.txt").string() + "'");
+    ASSERT_EQ(noAds.exitCode, 0) << noAds.output;
+    EXPECT_GT(std::stoi(CounterOf(noAds.output, "hands")), 40) << noAds.output;
+    EXPECT_EQ(CounterOf(noAds.output, "hands since advert"), "28") << noAds.output;
+}
+
+TEST_F(GameProgramTest, SettingsFileAndHelpSayWhereTheFilesAre) {
+    const std::string home = "XDG_DATA_HOME='" + folder.string() + "'";
+    const ProgramRun help = RunGame("--help", home);
+    EXPECT_EQ(help.exitCode, 0) << help.output;
+    EXPECT_NE(help.output.find((folder / "videobingo" / "preferences.txt").string()),
+              std::string::npos)
+        << help.output;
+    EXPECT_NE(help.output.find((folder / "videobingo" / "settings.txt").string()),
+              std::string::npos)
+        << help.output;
+
+    // The default settings file is read; a bad line in it stops the program naming it.
+    const auto settings = folder / "videobingo" / "settings.txt";
+    std::ofstream(settings) << "# adverts off for this machine\nnoAds=true\nscaleMax=big\n";
+    const ProgramRun bad = RunGame("--headless --frames 2", home);
+    EXPECT_EQ(bad.exitCode, 2) << bad.output;
+    EXPECT_NE(bad.output.find(settings.string() + ":3: scaleMax"), std::string::npos) << bad.output;
+    std::ofstream(settings) << "noAds=true\n";
+    const ProgramRun good = RunGame("--headless --frames 2", home);
+    EXPECT_EQ(good.exitCode, 0) << good.output;
+}
+
 TEST_F(GameProgramTest, RefusedScriptedPressIsReported) {
     // The bet button is refused while the balls drop.
-    const ProgramRun run = RunGame("--headless --frames 40 --seed 1 --preferences '" +
-                                   (folder / "p.txt").string() + "' --press 10:play,20:bet");
+    const ProgramRun run =
+        RunGame("--headless --frames 40 --seed 1 --preferences '" + (folder / "p.txt").string() +
+                "' --press 5:menu.play,10:play,20:bet");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("frame 20: bet was not pressable"), std::string::npos) << run.output;
 }

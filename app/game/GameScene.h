@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/game/GameSettings.h"
+#include "app/game/PressScript.h"
+#include "layout/CreditLayout.h"
+#include "layout/HelpLayout.h"
+#include "layout/MenuLayout.h"
+#include "layout/PlayScreenLayout.h"
+#include "platform/Services.h"
+#include "platform/WebOpener.h"
+#include "runtime/AudioOutput.h"
+#include "runtime/SpriteCatalog.h"
+#include "runtime/Stage.h"
+#include "runtime/ads/StandInAdNetwork.h"
+#include "shell/MyAdMob.h"
+#include "shell/ScreenRatio.h"
+
+namespace bingo {
+
+/// How the scene is put together beyond the settings.
+struct GameSceneOptions {
+    /// Shows the simulator panel on the play screen.
+    bool simulator = false;
+    /// Scripted steps; none: no script.
+    std::vector<PressStep> presses;
+    /// Where refused scripted presses are noted; may be null.
+    std::ostream* notes = nullptr;
+};
+
+/// The whole game on a stage: the four screens under one holder that carries the
+/// screen-ratio stretch, the menu controller over them, the advert manager on the stand-in
+/// network, the keyboard, the signal watch and the press script. Opens on the main menu in
+/// its first frame. Destroy it before the stage; everything it refers to (sprites, audio, the
+/// services' objects, the web opener) must outlive both.
+class GameScene {
+public:
+    GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio, const Services& services,
+              WebOpener* webOpener, const GameSettings& settings, GameSceneOptions options = {});
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    Element* screens = nullptr;
+    ScreenRatio* ratio = nullptr;
+    MyAdMob* admob = nullptr;
+    MenuScreen menu;
+    PlayScreen play;
+    HelpScreen help;
+    CreditScreen credit;
+
+    MainCtrl& Main() const { return *menu.mainCtrl; }
+    GameCtrl& Game() const { return *play.gameCtrl; }
+    StandInAdNetwork& Ads() const { return *ads_; }
+
+    /// "menu", "play", "help" or "credit": the screen shown; "none" before the first frame.
+    std::string_view ShownScreen() const;
+    /// True while an interstitial or a rewarded video covers the screens.
+    bool AdvertCovers() const;
+
+    /// The button a script target names; kPressBack is the shown screen's way back (none on
+    /// the menu).
+    Element* Button(int32_t target) const;
+    /// Carries out one scripted step; false when a button did not take the press.
+    bool Do(const PressStep& step);
+    /// A key as the player presses it: Escape and the back key take the shown screen's way
+    /// back, and quit on the menu; the play screen's keys press its buttons. Nothing while an
+    /// advert covers the screens.
+    void OnKey(Key key);
+
+    /// Closes a hand left open in the extra phase, as the play button would: pays its pending
+    /// prize and saves. The prize paid, or nothing when no hand was open.
+    std::optional<uint32_t> CloseOpenHand();
+
+    /// One line with what the play screen's counters show and where the game stands.
+    void Report(std::ostream& out) const;
+
+private:
+    Stage& stage_;
+    std::unique_ptr<StandInAdNetwork> ads_;
+};
+
+}  // namespace bingo

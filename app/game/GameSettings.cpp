@@ -1,0 +1,210 @@
+#include "app/game/GameSettings.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace bingo {
+
+namespace {
+
+constexpr int32_t kWorkSizeMax = 100000;
+constexpr float kScaleLimit = 10.0f;
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::optional<int32_t> WholeIn(std::string_view text, int32_t min, int32_t max) {
+    int32_t value = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, failure] = std::from_chars(text.data(), last, value);
+    if (text.empty() || failure != std::errc() || end != last || value < min || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<float> Stretch(std::string_view text) {
+    float value = 0.0f;
+    const char* last = text.data() + text.size();
+    const auto [end, failure] = std::from_chars(text.data(), last, value);
+    if (text.empty() || failure != std::errc() || end != last || !std::isfinite(value) ||
+        value <= 0.0f || value > kScaleLimit) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<bool> Truth(std::string_view text) {
+    for (const std::string_view yes : {"true", "yes", "1"}) {
+        if (text == yes) {
+            return true;
+        }
+    }
+    for (const std::string_view no : {"false", "no", "0"}) {
+        if (text == no) {
+            return false;
+        }
+    }
+    return std::nullopt;
+}
+
+// An advert unit is one word: the network would never match one with blanks in it.
+bool SetUnit(std::string& field, std::string_view key, std::string_view value, std::string* error) {
+    if (value.empty() || value.find_first_of(" \t") != std::string_view::npos) {
+        *error = std::string(key) + " must be one word, not " + Quoted(value);
+        return false;
+    }
+    field = std::string(value);
+    return true;
+}
+
+// The address goes to the system's browser or store, so only web addresses are taken.
+bool SetAddress(std::string& field, std::string_view key, std::string_view value,
+                std::string* error) {
+    const bool web = value.starts_with("https://") || value.starts_with("http://");
+    if (!web || value.find_first_of(" \t") != std::string_view::npos) {
+        *error = std::string(key) + " must be an http:// or https:// address, not " + Quoted(value);
+        return false;
+    }
+    field = std::string(value);
+    return true;
+}
+
+}  // namespace
+
+ShellSettings GameSettings::Shell() const {
+    ShellSettings shell;
+    shell.moreGamesUrl = moreGamesUrl;
+    shell.facebookUrl = socialUrl;
+    shell.adverts = Adverts();
+    return shell;
+}
+
+MyAdMob::Settings GameSettings::Adverts() const {
+    MyAdMob::Settings units;
+    units.bannerUnitId = bannerUnitId;
+    units.interstitialUnitId = interstitialUnitId;
+    units.rewardedUnitId = rewardedUnitId;
+    return units;
+}
+
+ScreenRatio::Settings GameSettings::Ratio() const {
+    return {workWidth, workHeight, scaleMin, scaleMax};
+}
+
+bool ApplyGameSetting(GameSettings& settings, std::string_view key, std::string_view value,
+                      std::string* error) {
+    if (key == "bannerUnitId") {
+        return SetUnit(settings.bannerUnitId, key, value, error);
+    }
+    if (key == "interstitialUnitId") {
+        return SetUnit(settings.interstitialUnitId, key, value, error);
+    }
+    if (key == "rewardedUnitId") {
+        return SetUnit(settings.rewardedUnitId, key, value, error);
+    }
+    if (key == "moreGamesUrl") {
+        return SetAddress(settings.moreGamesUrl, key, value, error);
+    }
+    if (key == "socialUrl") {
+        return SetAddress(settings.socialUrl, key, value, error);
+    }
+    if (key == "workWidth" || key == "workHeight") {
+        const auto size = WholeIn(value, 1, kWorkSizeMax);
+        if (!size) {
+            *error = std::string(key) + " must be a whole number from 1 to " +
+                     std::to_string(kWorkSizeMax) + ", not " + Quoted(value);
+            return false;
+        }
+        (key == "workWidth" ? settings.workWidth : settings.workHeight) = *size;
+        return true;
+    }
+    if (key == "scaleMin" || key == "scaleMax") {
+        const auto scale = Stretch(value);
+        if (!scale) {
+            *error =
+                std::string(key) + " must be a number above 0 and at most 10, not " + Quoted(value);
+            return false;
+        }
+        (key == "scaleMin" ? settings.scaleMin : settings.scaleMax) = *scale;
+        return true;
+    }
+    if (key == "preferences") {
+        settings.preferences = std::string(value);
+        return true;
+    }
+    if (key == "noAds") {
+        const auto on = Truth(value);
+        if (!on) {
+            *error = "noAds must be true or false, not " + Quoted(value);
+            return false;
+        }
+        settings.noAds = *on;
+        return true;
+    }
+    std::string names;
+    for (const GameSettingKey& known : kGameSettingKeys) {
+        names += (names.empty() ? "" : ", ") + std::string(known.name);
+    }
+    *error = "unknown setting " + Quoted(key) + " (the settings are " + names + ")";
+    return false;
+}
+
+bool ReadGameSettings(std::string_view text, const std::string& name, GameSettings& settings,
+                      std::string* error) {
+    int32_t number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        const std::string_view line = Trim(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
+        const std::string where = name + ":" + std::to_string(number) + ": ";
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            *error = where + "expected KEY=value, not " + Quoted(line);
+            return false;
+        }
+        std::string why;
+        if (!ApplyGameSetting(settings, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)),
+                              &why)) {
+            *error = where + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LoadGameSettings(const std::string& path, bool mustExist, GameSettings& settings,
+                      std::string* error) {
+    std::error_code ec;
+    if (!mustExist && !std::filesystem::exists(path, ec)) {
+        return true;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        *error = "cannot read the settings file " + Quoted(path);
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ReadGameSettings(text.str(), path, settings, error);
+}
+
+}  // namespace bingo

@@ -1,0 +1,52 @@
+#include "app/game/QuitSignals.h"
+
+#include <atomic>
+#include <csignal>
+
+#include "runtime/Stage.h"
+
+namespace bingo {
+
+namespace {
+
+// A signal handler can reach nothing but a lock-free atomic outside any object.
+std::atomic<bool> quitSignalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal flag must be lock-free");
+
+extern "C" void OnQuitSignal(int) {
+    quitSignalled.store(true, std::memory_order_relaxed);
+}
+
+void Catch(int signal) {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    // The first signal asks; the handler is then reset, so a second one kills.
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void InstallQuitSignals() {
+    Catch(SIGINT);
+    Catch(SIGTERM);
+}
+
+bool QuitSignalled() {
+    return quitSignalled.load(std::memory_order_relaxed);
+}
+
+void ClearQuitSignal() {
+    quitSignalled.store(false, std::memory_order_relaxed);
+}
+
+void QuitSignalWatch::Tick(float dt) {
+    (void)dt;
+    Stage* stage = GetStage();
+    if (stage != nullptr && QuitSignalled()) {
+        stage->RequestQuit();
+    }
+}
+
+}  // namespace bingo

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game/GameScene.h"
+#include "app/game/QuitSignals.h"
+#include "model/SlotState.h"
+#include "platform/CapturedLog.h"
+#include "platform/ManualClock.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/RecordingWebOpener.h"
+#include "platform/XoshiroRandom.h"
+#include "runtime/headless/HeadlessRuntime.h"
+
+namespace bingo {
+namespace {
+
+// The whole game as the program assembles it, on the headless runtime.
+class GameSceneTest : public ::testing::Test {
+protected:
+    void Build(GameSettings settings = {}, int32_t width = 1920, int32_t height = 1080) {
+        rt = std::make_unique<HeadlessRuntime>(width, height);
+        scene = std::make_unique<GameScene>(rt->GetStage(), rt->Sprites(), rt->Audio(), services,
+                                            &web, settings, GameSceneOptions{});
+        rt->Step();
+    }
+    void TearDown() override {
+        scene.reset();  // before the stage, as the program does
+        rt.reset();
+    }
+
+    void PressKey(Key key) {
+        rt->GetStage().Feed(InputEvent::KeyDown(key));
+        rt->Step();
+    }
+    bool Press(int32_t target) {
+        PressStep step;
+        step.target = target;
+        const bool taken = scene->Do(step);
+        rt->Step();
+        return taken;
+    }
+    Slot& GameSlot() { return scene->Game().slot; }
+    bool Idle() { return scene->Game().CanButtonExit(); }
+
+    ManualClock clock{1'700'000'000};
+    CapturedLog log;
+    MemoryPreferenceStore store;
+    XoshiroRandom random{8};
+    Services services{&random, &store, &clock, &log};
+    RecordingWebOpener web;
+    std::unique_ptr<HeadlessRuntime> rt;
+    std::unique_ptr<GameScene> scene;
+};
+
+TEST_F(GameSceneTest, OpensOnTheMenuAndEscapeTakesEachScreensWayBack) {
+    Build();
+    EXPECT_EQ(scene->ShownScreen(), "menu");
+    EXPECT_TRUE(scene->admob->bannerShow);
+
+    struct Case {
+        int32_t enter;           // the button that leads there
+        std::string_view there;  // the screen it shows
+        std::string_view after;  // the screen after Escape
+    };
+    const std::vector<Case> cases = {
+        {kPressMenuCredit, "credit", "menu"},
+        {kPressMenuHelp, "help", "menu"},
+        {kPressMenuPlay, "play", "menu"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Press(c.enter)) << c.there;
+        EXPECT_EQ(scene->ShownScreen(), c.there);
+        PressKey(Key::Escape);
+        EXPECT_EQ(scene->ShownScreen(), c.after) << c.there;
+        EXPECT_FALSE(rt->GetStage().QuitRequested()) << c.there;
+    }
+    // Help opened from the play screen goes back there, with the banner hidden again; the
+    // phone's back key does what Escape does.
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    ASSERT_TRUE(Press(kPressPlayHelp));
+    EXPECT_EQ(scene->ShownScreen(), "help");
+    PressKey(Key::Back);
+    EXPECT_EQ(scene->ShownScreen(), "play");
+    EXPECT_FALSE(scene->admob->bannerShow);
+    PressKey(Key::Escape);
+    EXPECT_EQ(scene->ShownScreen(), "menu");
+    PressKey(Key::Escape);
+    EXPECT_TRUE(rt->GetStage().QuitRequested());
+}
+
+TEST_F(GameSceneTest, PlayKeysWorkOnlyOnThePlayScreenAndEscapeWaitsForTheDrop) {
+    Build();
+    PressKey(Key::Space);
+    EXPECT_EQ(GameSlot().data.hands, 0u);
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    PressKey(Key::Space);
+    EXPECT_EQ(GameSlot().data.hands, 1u);
+    ASSERT_TRUE(scene->Game().ballDropping);
+    PressKey(Key::Escape);  // refused while the balls drop
+    EXPECT_EQ(scene->ShownScreen(), "play");
+    ASSERT_TRUE(rt->StepUntil(60 * 60, [&] { return Idle(); }));
+    PressKey(Key::Escape);
+    EXPECT_EQ(scene->ShownScreen(), "menu");
+}
+
+TEST_F(GameSceneTest, AFullScreenAdvertTakesNoKeysOrPressesButItsOwnClose) {
+    Build();
+    rt->Step(120);  // the interstitial loads
+    ASSERT_TRUE(Press(kPressMenuCredit));
+    clock.Advance(19);  // long enough since the manager started to leave with an advert
+    ASSERT_TRUE(Press(kPressCreditBack));
+    ASSERT_TRUE(scene->AdvertCovers());
+    EXPECT_EQ(scene->ShownScreen(), "menu");
+    PressKey(Key::Escape);
+    EXPECT_FALSE(rt->GetStage().QuitRequested());
+    EXPECT_FALSE(Press(kPressMenuPlay));
+    EXPECT_EQ(scene->ShownScreen(), "menu");
+    rt->Step(6 * 60);  // the close button waits a few seconds
+    EXPECT_TRUE(Press(kPressAdvertClose));
+    EXPECT_FALSE(scene->AdvertCovers());
+    PressKey(Key::Escape);
+    EXPECT_TRUE(rt->GetStage().QuitRequested());
+}
+
+TEST_F(GameSceneTest, ClosingAnOpenHandPaysThePendingPrizeIntoTheStore) {
+    Build();
+    // Quitting from the menu before any hand touches nothing.
+    EXPECT_FALSE(scene->CloseOpenHand());
+    EXPECT_FALSE(store.Has("PCREDIT"));
+
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    ASSERT_TRUE(Press(kButtonPlay));
+    // With this seed the first hand opens an extra phase with a prize waiting.
+    ASSERT_EQ(GameSlot().data.state, SlotState::EXTRA);
+    const uint32_t prize = GameSlot().data.prize;
+    ASSERT_GT(prize, 0u);
+    const int32_t before = GameSlot().data.credit;
+    ASSERT_EQ(store.GetInt("PCREDIT", 0), before);
+
+    // Mid-drop, as a window closed at that moment would find it.
+    EXPECT_EQ(scene->CloseOpenHand(), prize);
+    EXPECT_EQ(GameSlot().data.state, SlotState::BET);
+    EXPECT_EQ(store.GetInt("PCREDIT", 0), before + static_cast<int32_t>(prize));
+    EXPECT_FALSE(scene->CloseOpenHand());
+}
+
+TEST_F(GameSceneTest, SettingsReachTheScreenRatioTheMenuAndTheAdverts) {
+    GameSettings settings;
+    settings.scaleMax = 1.2f;
+    settings.moreGamesUrl = "https://store.example/dev";
+    settings.socialUrl = "https://social.example/page";
+    settings.bannerUnitId = "unit-banner";
+    Build(settings, 2048, 1536);
+    EXPECT_FLOAT_EQ(rt->GetStage().Scaler().matchWeight, 0.0f);
+    EXPECT_FLOAT_EQ(scene->screens->scale.y, 1.2f);
+    EXPECT_EQ(log.WithPrefix("RATIO: "),
+              (std::vector<std::string>{"RATIO: 1.333333", "RATIO: SQUARE"}));
+
+    ASSERT_TRUE(Press(kPressMenuGames));
+    ASSERT_TRUE(Press(kPressMenuSocial));
+    EXPECT_EQ(web.opened, (std::vector<std::string>{"https://store.example/dev",
+                                                    "https://social.example/page"}));
+    rt->Step(120);
+    ASSERT_NE(scene->Ads().Banner().unit, nullptr);
+    EXPECT_TRUE(scene->Ads().Banner().root->IsShownInTree());
+    EXPECT_EQ(scene->Ads().Banner().unit->text->text, "unit-banner");
+}
+
+TEST_F(GameSceneTest, WithoutAdvertsNoneLoadsAndHandsGoOnUncounted) {
+    GameSettings settings;
+    settings.noAds = true;
+    Build(settings);
+    rt->Step(120);
+    EXPECT_FALSE(scene->Ads().Banner().root->IsShownInTree());
+    EXPECT_FALSE(scene->admob->HasInterstitial());
+    EXPECT_FALSE(scene->admob->HasVideoReward());
+
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    scene->admob->handsPlayedSinceInterstitial = 28;
+    ASSERT_TRUE(Press(kButtonPlay));
+    EXPECT_EQ(GameSlot().data.hands, 1u);
+    EXPECT_FALSE(scene->Game().adWaitOn);
+    EXPECT_EQ(scene->admob->handsPlayedSinceInterstitial, 28);
+}
+
+TEST(QuitSignalsTest, ASignalBecomesTheStagesQuitInTheNextFrame) {
+    ClearQuitSignal();
+    InstallQuitSignals();
+    HeadlessRuntime rt;
+    rt.Root().AddChild("watch").AddObject<QuitSignalWatch>();
+    rt.Step();
+    EXPECT_FALSE(rt.GetStage().QuitRequested());
+    std::raise(SIGTERM);
+    EXPECT_TRUE(QuitSignalled());
+    rt.Step();
+    EXPECT_TRUE(rt.GetStage().QuitRequested());
+    ClearQuitSignal();
+    std::signal(SIGINT, SIG_DFL);
+}
+
+}  // namespace
+}  // namespace bingo

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/game/GameOptions.h"
+#include "app/game/GameSettings.h"
+
+namespace bingo {
+namespace {
+
+TEST(GameSettingsTest, FileSetsEveryKeyAndSkipsCommentsAndBlanks) {
+    GameSettings s;
+    std::string error;
+    ASSERT_TRUE(
+        ReadGameSettings("# the deployment's settings\n"
+                         "\n"
+                         "  bannerUnitId = unit-b  \n"
+                         "interstitialUnitId=unit-i\r\n"
+                         "rewardedUnitId=unit-r\n"
+                         "moreGamesUrl=https://store.example/dev?id=1\n"
+                         "socialUrl=http://social.example/page\n"
+                         "workWidth=2400\n"
+                         "workHeight=1080\n"
+                         "scaleMin=0.5\n"
+                         "scaleMax=1.25\n"
+                         "preferences=/var/games/bingo.txt\n"
+                         "noAds=yes",
+                         "s.txt", s, &error))
+        << error;
+    EXPECT_EQ(s.Adverts().bannerUnitId, "unit-b");
+    EXPECT_EQ(s.Adverts().interstitialUnitId, "unit-i");
+    EXPECT_EQ(s.Adverts().rewardedUnitId, "unit-r");
+    EXPECT_EQ(s.Shell().moreGamesUrl, "https://store.example/dev?id=1");
+    EXPECT_EQ(s.Shell().facebookUrl, "http://social.example/page");
+    const ScreenRatio::Settings ratio = s.Ratio();
+    EXPECT_EQ(ratio.workWidth, 2400);
+    EXPECT_EQ(ratio.workHeight, 1080);
+    EXPECT_FLOAT_EQ(ratio.scaleMin, 0.5f);
+    EXPECT_FLOAT_EQ(ratio.scaleMax, 1.25f);
+    EXPECT_EQ(s.preferences, "/var/games/bingo.txt");
+    EXPECT_TRUE(s.noAds);
+}
+
+TEST(GameSettingsTest, BadLineNamesFileAndLineAndKeepsTheOldValue) {
+    struct Case {
+        std::string line;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"noAds", "KEY=value"},
+        {"colour=red", "unknown setting \"colour\""},
+        {"bannerUnitId=", "one word"},
+        {"rewardedUnitId=two words", "one word"},
+        {"moreGamesUrl=file:///etc/passwd", "https://"},
+        {"socialUrl=javascript:alert(1)", "https://"},
+        {"workWidth=0", "workWidth"},
+        {"workHeight=1080.5", "workHeight"},
+        {"scaleMin=0", "scaleMin"},
+        {"scaleMax=nan", "scaleMax"},
+        {"scaleMax=11", "scaleMax"},
+        {"noAds=maybe", "noAds"},
+    };
+    for (const Case& c : cases) {
+        GameSettings s;
+        std::string error;
+        EXPECT_FALSE(
+            ReadGameSettings("# fine\nworkWidth=2000\n" + c.line + "\n", "dir/s.txt", s, &error))
+            << c.line;
+        EXPECT_EQ(error.rfind("dir/s.txt:3: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        EXPECT_EQ(s.Shell().moreGamesUrl, GameSettings{}.moreGamesUrl) << c.line;
+        EXPECT_FLOAT_EQ(s.scaleMax, GameSettings{}.scaleMax) << c.line;
+    }
+}
+
+// Built-in defaults, then the file, then --set, then the specific flags.
+TEST(GameSettingsTest, CommandLineOverridesTheFileAndAMissingDefaultFileIsNoError) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("bingo_settings_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "settings.txt").string();
+    std::ofstream(file) << "scaleMax=1.2\nsocialUrl=https://file.example/\n"
+                           "preferences=/from/file.txt\nnoAds=false\n";
+    auto parse = [&](std::vector<std::string> args, const std::string& defaultSettings) {
+        args.insert(args.begin(), "videobingo");
+        std::vector<const char*> argv;
+        for (const std::string& a : args) {
+            argv.push_back(a.c_str());
+        }
+        GameDefaults defaults{"/assets", "/default/preferences.txt", defaultSettings};
+        return ParseGameArguments(static_cast<int>(argv.size()), argv.data(), defaults);
+    };
+
+    const GameParse fromFile = parse({}, file);
+    ASSERT_TRUE(fromFile.run) << fromFile.text;
+    EXPECT_FLOAT_EQ(fromFile.options.settings.scaleMax, 1.2f);
+    EXPECT_EQ(fromFile.options.settings.preferences, "/from/file.txt");
+
+    const GameParse overridden =
+        parse({"--settings", file, "--set", "socialUrl=https://cli.example/", "--set",
+               "scaleMax=1.1", "--set", "preferences=/set.txt", "--set", "noAds=false", "--no-ads",
+               "--preferences", "/flag.txt"},
+              "/unused");
+    ASSERT_TRUE(overridden.run) << overridden.text;
+    const GameSettings& s = overridden.options.settings;
+    EXPECT_EQ(s.socialUrl, "https://cli.example/");
+    EXPECT_FLOAT_EQ(s.scaleMax, 1.1f);
+    EXPECT_EQ(s.preferences, "/flag.txt");
+    EXPECT_TRUE(s.noAds);
+
+    const GameParse missing = parse({}, (folder / "none.txt").string());
+    ASSERT_TRUE(missing.run) << missing.text;
+    EXPECT_FLOAT_EQ(missing.options.settings.scaleMax, 1.07f);
+    EXPECT_EQ(missing.options.settings.preferences, "/default/preferences.txt");
+
+    std::ofstream(file, std::ios::app) << "scaleMin=-1\n";
+    const GameParse bad = parse({}, file);
+    EXPECT_FALSE(bad.run);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.text.find(file + ":5: scaleMin"), std::string::npos) << bad.text;
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace bingo
