@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "layout/BallLayout.h"
@@ -17,60 +15,34 @@
 #include "play/PlayTracks.h"
 #include "play/ResourcesCtrl.h"
 #include "runtime/headless/HeadlessRuntime.h"
-#include "runtime/sdl/FontFiles.h"
-#include "runtime/sdl/SdlSpriteCatalog.h"
-#include "runtime/sdl/SdlSystem.h"
-#include "runtime/sdl/SoftwareCanvas.h"
+#include "tests/pictures/PictureCanvas.h"
 
 namespace bingo {
 namespace {
 
 constexpr int32_t kBallCount = 45;
 
-bool StartSdl() {
-    static std::unique_ptr<SdlSystem> system = [] {
-        std::string error;
-        auto started = SdlSystem::Start({false, false}, &error);
-        if (started == nullptr) {
-            ADD_FAILURE() << error;
-        }
-        return started;
-    }();
-    return system != nullptr;
-}
-
 // The ball rack with 45 ball views cloned from the template, next to the other views of the
 // play screen for scale, drawn with the generated sprites.
 class BallPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(StartSdl());
-        folder = std::filesystem::path(BINGO_PICTURE_DIR);
-        std::filesystem::create_directories(folder);
-        std::string error;
-        auto found = FindFontFiles("", &error);
-        ASSERT_TRUE(found.has_value()) << error;
-        sprites = std::make_unique<SdlSpriteCatalog>(std::string(BINGO_ASSET_DIR) + "/sprites");
-        canvas = SoftwareCanvas::Create(1920, 1080, *sprites, *found, &error);
-        ASSERT_NE(canvas, nullptr) << error;
-        canvas->Attach(runtime.GetStage());
-        runtime.UseCatalog(sprites.get());
+        ASSERT_TRUE(picture.Open(runtime));
         runtime.SetFrameTime(1.0f / 60.0f);
 
-        Element& back = runtime.Root().AddChild("background");
-        back.image = Image{sprites->Load("background"), Color{}};
-        back.SetSize(1920.0f, 1080.0f);
-        resources.LoadAll(*sprites);
+        SdlSpriteCatalog& sprites = picture.Sprites();
+        picture.AddBackground(runtime.Root());
+        resources.LoadAll(sprites);
         ASSERT_FALSE(resources.ballColor[8].Empty());
 
         slot.data.bet = 2;
-        MiniCtrl& mini = BuildPatternPanel(runtime.Root(), *sprites);
+        MiniCtrl& mini = BuildPatternPanel(runtime.Root(), sprites);
         mini.Init(slot);
         mini.UpdateBet();
-        BigDisplayCtrl& display = BuildBigDisplay(runtime.Root(), *sprites);
+        BigDisplayCtrl& display = BuildBigDisplay(runtime.Root(), sprites);
         display.Init(resources);
         display.SetBigBall(47, -1);
-        Element& cards = BuildCardHolder(runtime.Root(), *sprites);
+        Element& cards = BuildCardHolder(runtime.Root(), sprites);
         std::array<uint8_t, 15> numbers{};
         for (int32_t i = 0; i < 4; ++i) {
             for (int32_t c = 0; c < 15; ++c) {
@@ -82,7 +54,7 @@ protected:
             card.ResetCard(numbers, 2, true);
         }
 
-        holder = &BuildBallHolder(runtime.Root(), *sprites);
+        holder = &BuildBallHolder(runtime.Root(), sprites);
         balls[0] = holder->Child(0)->FindObject<BingoBall>();
         for (int32_t k = 1; k < kBallCount; ++k) {
             Element& copy = holder->Child(0)->CloneInto(*holder);
@@ -126,34 +98,15 @@ protected:
         return true;
     }
 
+    // The last frame, then the rack with its rails enlarged round its middle, for the numbers.
     void Save(const std::string& name) {
-        const auto path = folder / (name + ".png");
-        std::string error;
-        ASSERT_TRUE(canvas->SavePng(path.string(), &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(path), 10000u);
-    }
-
-    // The rack enlarged round its middle, for the numbers.
-    void SaveCloseUp(const std::string& name) {
-        const Vec3 position = holder->position;
-        const Vec3 scale = holder->scale;
+        ASSERT_NO_FATAL_FAILURE(picture.Save(name));
         Element* rails = runtime.Root().Child(runtime.Root().ChildCount() - 2);
-        holder->SetScale(2.0f, 2.0f);
-        holder->SetPosition(130.0f, -480.0f);
-        rails->SetScale(2.0f, 2.0f);
-        rails->SetPosition(130.0f, -480.0f);
-        runtime.GetStage().Frame(0.0f);
-        Save(name);
-        holder->position = position;
-        holder->scale = scale;
-        rails->position = position;
-        rails->scale = scale;
+        picture.SaveEnlarged(name + "_closeup", {holder, rails}, 130.0f, -480.0f, 2.0f);
     }
 
     HeadlessRuntime runtime;
-    std::filesystem::path folder;
-    std::unique_ptr<SdlSpriteCatalog> sprites;
-    std::unique_ptr<SoftwareCanvas> canvas;
+    PictureCanvas picture;
     ResourcesCtrl resources;
     Slot slot{Services{}};
     std::array<BingoTrack, kPlayTrackCount> tracks = BuildPlayTracks();
@@ -167,7 +120,6 @@ TEST_F(BallPictureTest, BallsRestOnAllFourRows) {
     }
     ASSERT_TRUE(runtime.StepUntil(600, [&] { return AllAtRest(); }));
     Save("balls_resting");
-    SaveCloseUp("balls_resting_closeup");
 }
 
 TEST_F(BallPictureTest, OneBallRollsDownTheLeftSide) {
@@ -180,7 +132,6 @@ TEST_F(BallPictureTest, OneBallRollsDownTheLeftSide) {
     ASSERT_TRUE(balls[24]->moving);
     ASSERT_LT(balls[24]->GetElement().position.y, 490.0f);
     Save("balls_rolling");
-    SaveCloseUp("balls_rolling_closeup");
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "layout/CardLayout.h"
@@ -11,25 +9,10 @@
 #include "play/BingoCard.h"
 #include "play/ResourcesCtrl.h"
 #include "runtime/headless/HeadlessRuntime.h"
-#include "runtime/sdl/FontFiles.h"
-#include "runtime/sdl/SdlSpriteCatalog.h"
-#include "runtime/sdl/SdlSystem.h"
-#include "runtime/sdl/SoftwareCanvas.h"
+#include "tests/pictures/PictureCanvas.h"
 
 namespace bingo {
 namespace {
-
-bool StartSdl() {
-    static std::unique_ptr<SdlSystem> system = [] {
-        std::string error;
-        auto started = SdlSystem::Start({false, false}, &error);
-        if (started == nullptr) {
-            ADD_FAILURE() << error;
-        }
-        return started;
-    }();
-    return system != nullptr;
-}
 
 uint32_t Cells(std::initializer_list<int> cells) {
     uint32_t mask = 0;
@@ -53,25 +36,13 @@ BingoCardData Numbers(int card) {
 class CardPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(StartSdl());
-        folder = std::filesystem::path(BINGO_PICTURE_DIR);
-        std::filesystem::create_directories(folder);
-        std::string error;
-        auto found = FindFontFiles("", &error);
-        ASSERT_TRUE(found.has_value()) << error;
-        sprites = std::make_unique<SdlSpriteCatalog>(std::string(BINGO_ASSET_DIR) + "/sprites");
-        canvas = SoftwareCanvas::Create(1920, 1080, *sprites, *found, &error);
-        ASSERT_NE(canvas, nullptr) << error;
-        canvas->Attach(runtime.GetStage());
-        runtime.UseCatalog(sprites.get());
+        ASSERT_TRUE(picture.Open(runtime));
         runtime.SetFrameTime(0.0625f);
 
-        Element& back = runtime.Root().AddChild("background");
-        back.image = Image{sprites->Load("background"), Color{}};
-        back.SetSize(1920.0f, 1080.0f);
-        resources.LoadAll(*sprites);
+        picture.AddBackground(runtime.Root());
+        resources.LoadAll(picture.Sprites());
         ASSERT_FALSE(resources.cardCell[2].Empty());
-        holder = &BuildCardHolder(runtime.Root(), *sprites);
+        holder = &BuildCardHolder(runtime.Root(), picture.Sprites());
         const int bets[] = {3, 5, 10, 1};
         for (int i = 0; i < 4; ++i) {
             Card(i).Init(resources, i);
@@ -83,27 +54,12 @@ protected:
 
     // Writes the last frame, then a close-up of card 0 (the holder moved and enlarged).
     void Save(const std::string& name) {
-        const auto full = folder / (name + ".png");
-        std::string error;
-        ASSERT_TRUE(canvas->SavePng(full.string(), &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(full), 10000u);
-
-        const Vec3 position = holder->position;
-        const Vec3 scale = holder->scale;
-        holder->SetScale(3.0f, 3.0f);
-        holder->SetPosition(1.5f * kCardPitch * 3.0f, 0.0f);
-        runtime.GetStage().Frame(0.0f);
-        const auto close = folder / (name + "_closeup.png");
-        ASSERT_TRUE(canvas->SavePng(close.string(), &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(close), 10000u);
-        holder->position = position;
-        holder->scale = scale;
+        ASSERT_NO_FATAL_FAILURE(picture.Save(name));
+        picture.SaveEnlarged(name + "_closeup", {holder}, 1.5f * kCardPitch * 3.0f, 0.0f, 3.0f);
     }
 
     HeadlessRuntime runtime;
-    std::filesystem::path folder;
-    std::unique_ptr<SdlSpriteCatalog> sprites;
-    std::unique_ptr<SoftwareCanvas> canvas;
+    PictureCanvas picture;
     ResourcesCtrl resources;
     Element* holder = nullptr;
 };

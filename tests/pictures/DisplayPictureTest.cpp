@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "layout/DisplayLayout.h"
@@ -10,25 +8,10 @@
 #include "play/BigDisplayCtrl.h"
 #include "play/ResourcesCtrl.h"
 #include "runtime/headless/HeadlessRuntime.h"
-#include "runtime/sdl/FontFiles.h"
-#include "runtime/sdl/SdlSpriteCatalog.h"
-#include "runtime/sdl/SdlSystem.h"
-#include "runtime/sdl/SoftwareCanvas.h"
+#include "tests/pictures/PictureCanvas.h"
 
 namespace bingo {
 namespace {
-
-bool StartSdl() {
-    static std::unique_ptr<SdlSystem> system = [] {
-        std::string error;
-        auto started = SdlSystem::Start({false, false}, &error);
-        if (started == nullptr) {
-            ADD_FAILURE() << error;
-        }
-        return started;
-    }();
-    return system != nullptr;
-}
 
 // The big display drawn with the generated sprites, where it stands on the play screen and
 // as a close-up.
@@ -36,59 +19,33 @@ class DisplayPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetCurrentDeviceLanguage(&english);
-        ASSERT_TRUE(StartSdl());
-        folder = std::filesystem::path(BINGO_PICTURE_DIR);
-        std::filesystem::create_directories(folder);
-        std::string error;
-        auto found = FindFontFiles("", &error);
-        ASSERT_TRUE(found.has_value()) << error;
-        sprites = std::make_unique<SdlSpriteCatalog>(std::string(BINGO_ASSET_DIR) + "/sprites");
-        canvas = SoftwareCanvas::Create(1920, 1080, *sprites, *found, &error);
-        ASSERT_NE(canvas, nullptr) << error;
-        canvas->Attach(runtime.GetStage());
-        runtime.UseCatalog(sprites.get());
+        ASSERT_TRUE(picture.Open(runtime));
         runtime.SetFrameTime(0.0625f);
 
-        Element& back = runtime.Root().AddChild("background");
-        back.image = Image{sprites->Load("background"), Color{}};
-        back.SetSize(1920.0f, 1080.0f);
-        resources.LoadAll(*sprites);
+        picture.AddBackground(runtime.Root());
+        resources.LoadAll(picture.Sprites());
         ASSERT_FALSE(resources.ballBig[3].Empty());
         ASSERT_FALSE(resources.scretch[0].Empty());
         ASSERT_FALSE(resources.extraPrice[1].Empty());
-        display = &BuildBigDisplay(runtime.Root(), *sprites);
+        display = &BuildBigDisplay(runtime.Root(), picture.Sprites());
         display->Init(resources);
         display->SetBolin();
     }
 
     // Writes the frame on the play screen, then the display alone, doubled, in the middle.
     void Save(const std::string& name, bool alsoInPlace = false) {
-        std::string error;
-        Element& e = display->GetElement();
         if (alsoInPlace) {
             runtime.GetStage().Frame(0.0f);
-            const auto full = folder / (name + ".png");
-            ASSERT_TRUE(canvas->SavePng(full.string(), &error)) << error;
-            EXPECT_GT(std::filesystem::file_size(full), 10000u);
+            ASSERT_NO_FATAL_FAILURE(picture.Save(name));
         }
-        const Vec3 position = e.position;
-        e.SetPosition(0.0f, 0.0f);
-        e.SetScale(2.0f, 2.0f);
-        runtime.GetStage().Frame(0.0f);
-        const auto close = folder / (name + "_closeup.png");
-        ASSERT_TRUE(canvas->SavePng(close.string(), &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(close), 10000u);
-        e.position = position;
-        e.SetScale(1.0f, 1.0f);
+        picture.SaveEnlarged(name + "_closeup", {&display->GetElement()}, 0.0f, 0.0f, 2.0f);
     }
 
     void TearDown() override { SetCurrentDeviceLanguage(nullptr); }
 
     FixedLanguage english{"en"};
     HeadlessRuntime runtime;
-    std::filesystem::path folder;
-    std::unique_ptr<SdlSpriteCatalog> sprites;
-    std::unique_ptr<SoftwareCanvas> canvas;
+    PictureCanvas picture;
     ResourcesCtrl resources;
     BigDisplayCtrl* display = nullptr;
 };

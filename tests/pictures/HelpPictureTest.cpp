@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "tests/pictures/ShellPictureFixture.h"
 
 namespace bingo {
@@ -10,30 +8,19 @@ namespace {
 // The help screen opened from the menu, at a bet of 5 with the limit raised to 35, in each
 // language and on a squarer and a wider window.
 TEST(HelpPictureTest, HelpInEachLanguageAndWindowShape) {
-    struct Case {
-        const char* language;
-        int32_t width;
-        int32_t height;
-        const char* name;
-    };
-    const Case cases[] = {
+    const ShellPictureCase cases[] = {
         {"en", 1920, 1080, "help_en"},      {"pt", 1920, 1080, "help_pt"},
         {"es", 1920, 1080, "help_es"},      {"pt", 1440, 1080, "help_pt_4x3"},
         {"en", 2520, 1080, "help_en_21x9"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ShellPictures pictures(c.language, c.width, c.height);
-        ASSERT_TRUE(pictures.Ok());
-        pictures.runtime.Step(6);
+    SaveEachShellPicture(cases, [](ShellPictures& pictures) {
         pictures.GameSlot().data.bet = 5;
         ASSERT_TRUE(pictures.runtime.Press(*pictures.menu.btHelp));
         for (int i = 0; i < 5; ++i) {
             ASSERT_TRUE(pictures.runtime.Press(*pictures.help.btExtraUp));
         }
         ASSERT_TRUE(pictures.help.root->IsShown());
-        pictures.Save(c.name);
-    }
+    });
 }
 
 }  // namespace

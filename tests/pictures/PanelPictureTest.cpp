@@ -1,33 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "layout/PanelLayout.h"
 #include "model/Slot.h"
 #include "play/MiniCtrl.h"
 #include "runtime/headless/HeadlessRuntime.h"
-#include "runtime/sdl/FontFiles.h"
-#include "runtime/sdl/SdlSpriteCatalog.h"
-#include "runtime/sdl/SdlSystem.h"
-#include "runtime/sdl/SoftwareCanvas.h"
+#include "tests/pictures/PictureCanvas.h"
 
 namespace bingo {
 namespace {
-
-bool StartSdl() {
-    static std::unique_ptr<SdlSystem> system = [] {
-        std::string error;
-        auto started = SdlSystem::Start({false, false}, &error);
-        if (started == nullptr) {
-            ADD_FAILURE() << error;
-        }
-        return started;
-    }();
-    return system != nullptr;
-}
 
 // The pattern panel drawn with the generated sprites, where it stands on the play screen
 // and as a close-up.
@@ -36,22 +19,10 @@ protected:
     PanelPictureTest() : slot(Services{}) {}
 
     void SetUp() override {
-        ASSERT_TRUE(StartSdl());
-        folder = std::filesystem::path(BINGO_PICTURE_DIR);
-        std::filesystem::create_directories(folder);
-        std::string error;
-        auto found = FindFontFiles("", &error);
-        ASSERT_TRUE(found.has_value()) << error;
-        sprites = std::make_unique<SdlSpriteCatalog>(std::string(BINGO_ASSET_DIR) + "/sprites");
-        canvas = SoftwareCanvas::Create(1920, 1080, *sprites, *found, &error);
-        ASSERT_NE(canvas, nullptr) << error;
-        canvas->Attach(runtime.GetStage());
-        runtime.UseCatalog(sprites.get());
+        ASSERT_TRUE(picture.Open(runtime));
 
-        Element& back = runtime.Root().AddChild("background");
-        back.image = Image{sprites->Load("background"), Color{}};
-        back.SetSize(1920.0f, 1080.0f);
-        mini = &BuildPatternPanel(runtime.Root(), *sprites);
+        picture.AddBackground(runtime.Root());
+        mini = &BuildPatternPanel(runtime.Root(), picture.Sprites());
         ASSERT_FALSE(mini->goodsHolder->Child(0)->image->sprite.Empty());
         slot.data.bet = 10;
         mini->Init(slot);
@@ -60,28 +31,13 @@ protected:
 
     // Writes the frame on the play screen, then the panel alone, enlarged, in the middle.
     void Save(const std::string& name) {
-        std::string error;
-        const auto full = folder / (name + ".png");
-        ASSERT_TRUE(canvas->SavePng(full.string(), &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(full), 10000u);
-
-        Element& e = mini->GetElement();
-        const Vec3 position = e.position;
-        e.SetPosition(0.0f, 0.0f);
-        e.SetScale(2.5f, 2.5f);
-        runtime.GetStage().Frame(0.0f);
-        const auto close = folder / (name + "_closeup.png");
-        ASSERT_TRUE(canvas->SavePng(close.string(), &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(close), 10000u);
-        e.position = position;
-        e.SetScale(1.0f, 1.0f);
+        ASSERT_NO_FATAL_FAILURE(picture.Save(name));
+        picture.SaveEnlarged(name + "_closeup", {&mini->GetElement()}, 0.0f, 0.0f, 2.5f);
     }
 
     HeadlessRuntime runtime;
     Slot slot;
-    std::filesystem::path folder;
-    std::unique_ptr<SdlSpriteCatalog> sprites;
-    std::unique_ptr<SoftwareCanvas> canvas;
+    PictureCanvas picture;
     MiniCtrl* mini = nullptr;
 };
 

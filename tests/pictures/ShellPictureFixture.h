@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "layout/CreditLayout.h"
@@ -20,25 +21,10 @@
 #include "play/GameCtrl.h"
 #include "runtime/ads/StandInAdNetwork.h"
 #include "runtime/headless/HeadlessRuntime.h"
-#include "runtime/sdl/FontFiles.h"
-#include "runtime/sdl/SdlSpriteCatalog.h"
-#include "runtime/sdl/SdlSystem.h"
-#include "runtime/sdl/SoftwareCanvas.h"
 #include "shell/ScreenRatio.h"
+#include "tests/pictures/PictureCanvas.h"
 
 namespace bingo {
-
-inline bool StartShellPictureSdl() {
-    static std::unique_ptr<SdlSystem> system = [] {
-        std::string error;
-        auto started = SdlSystem::Start({false, false}, &error);
-        if (started == nullptr) {
-            ADD_FAILURE() << error;
-        }
-        return started;
-    }();
-    return system != nullptr;
-}
 
 /// The three shell screens and a stand-in play screen built by the layout with the
 /// generated sprites, on a canvas of a chosen size in a chosen device language, with the
@@ -51,37 +37,22 @@ public:
           runtime(width, height, 0.125f),
           game(services, runtime.Sprites()) {
         SetCurrentDeviceLanguage(&language);
-        if (!StartShellPictureSdl()) {
+        if (!picture.Open(runtime, width, height)) {
             return;
         }
-        folder = std::filesystem::path(BINGO_PICTURE_DIR);
-        std::filesystem::create_directories(folder);
-        std::string error;
-        auto fonts = FindFontFiles("", &error);
-        if (!fonts) {
-            ADD_FAILURE() << error;
-            return;
-        }
-        sprites = std::make_unique<SdlSpriteCatalog>(std::string(BINGO_ASSET_DIR) + "/sprites");
-        canvas = SoftwareCanvas::Create(width, height, *sprites, *fonts, &error);
-        if (canvas == nullptr) {
-            ADD_FAILURE() << error;
-            return;
-        }
-        canvas->Attach(runtime.GetStage());
-        runtime.UseCatalog(sprites.get());
+        SdlSpriteCatalog& sprites = picture.Sprites();
 
         Element& holder = runtime.Root().AddChild("screens");
         holder.SetSize(1920.0f, 1080.0f);
         ScreenRatio& ratio = holder.AddObject<ScreenRatio>(log);
         ratio.scaler = &runtime.GetStage().Scaler();
-        menu = BuildMenuScreen(holder, *sprites, ShellSettings{}, &web, &log);
-        Element& play = AddShellScreenRoot(holder, *sprites, "screenMainGame");
-        help = BuildHelpScreen(holder, *sprites, *menu.mainCtrl);
-        credit = BuildCreditScreen(holder, *sprites, *menu.mainCtrl);
+        menu = BuildMenuScreen(holder, sprites, ShellSettings{}, &web, &log);
+        Element& play = AddShellScreenRoot(holder, sprites, "screenMainGame");
+        help = BuildHelpScreen(holder, sprites, *menu.mainCtrl);
+        credit = BuildCreditScreen(holder, sprites, *menu.mainCtrl);
         StandInAdSettings adTimes;
         adTimes.loadDelay = 0.25f;
-        ads = std::make_unique<StandInAdNetwork>(runtime.GetStage(), adTimes, sprites.get());
+        ads = std::make_unique<StandInAdNetwork>(runtime.GetStage(), adTimes, &sprites);
         admob = &runtime.Root().AddChild("admob").AddObject<MyAdMob>(*ads, services);
         audio = &runtime.Root().AddChild("audio").AddObject<AudioCtrl>();
         ConnectShellScreens(*menu.mainCtrl, *help.helpCtrl, play, game, *admob, *audio);
@@ -96,10 +67,7 @@ public:
     /// Draws a frame and writes it as name.png.
     void Save(const std::string& name) {
         runtime.Step();
-        std::string error;
-        const auto path = folder / (name + ".png");
-        ASSERT_TRUE(canvas->SavePng(path.string(), &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(path), 20000u);
+        picture.Save(name, 20000u);
     }
 
     ManualClock clock{1'700'000'000};
@@ -110,8 +78,7 @@ public:
     FixedLanguage language;
     RecordingWebOpener web;
     HeadlessRuntime runtime;
-    std::unique_ptr<SdlSpriteCatalog> sprites;
-    std::unique_ptr<SoftwareCanvas> canvas;
+    PictureCanvas picture;
     std::unique_ptr<StandInAdNetwork> ads;
     GameCtrl game;
     MyAdMob* admob = nullptr;
@@ -119,10 +86,31 @@ public:
     MenuScreen menu;
     HelpScreen help;
     CreditScreen credit;
-    std::filesystem::path folder;
 
 private:
     bool ok = false;
 };
+
+/// A device language and window shape to draw the shell in, and the picture's name.
+struct ShellPictureCase {
+    const char* language;
+    int32_t width;
+    int32_t height;
+    const char* name;
+};
+
+/// For each case: builds the shell, lets the menu open and its banner load, lets show bring up
+/// and check the screen wanted, and saves the picture.
+inline void SaveEachShellPicture(std::span<const ShellPictureCase> cases,
+                                 const std::function<void(ShellPictures&)>& show) {
+    for (const ShellPictureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellPictures pictures(c.language, c.width, c.height);
+        ASSERT_TRUE(pictures.Ok());
+        pictures.runtime.Step(6);
+        ASSERT_NO_FATAL_FAILURE(show(pictures));
+        pictures.Save(c.name);
+    }
+}
 
 }  // namespace bingo
