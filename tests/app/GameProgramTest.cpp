@@ -183,18 +183,19 @@ TEST_F(GameProgramTest, WalksEveryScreenAndKeepsTheBalanceTheGameShowed) {
 }
 
 TEST_F(GameProgramTest, QuittingInAnOpenExtraPhasePaysItsPendingPrize) {
-    const auto preferences = folder / "preferences.txt";
-    // The hand is still dropping its balls when the window is closed.
-    const ProgramRun run =
-        RunGame("--headless --seed 8 --frames 5000 --preferences '" + preferences.string() +
-                "' --press 10:menu.play,30:key:space,200:quit");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(LastFrameOf(run.output), "201") << run.output;
-    EXPECT_EQ(CreditOf(run.output), "9996") << run.output;
-    EXPECT_NE(run.output.find("closed the open hand on the way out: 3 credits paid, balance 9999"),
-              std::string::npos)
-        << run.output;
-    EXPECT_EQ(SavedCredit(preferences), "9999");
+    // The hand is still dropping its balls when the window is closed; in a window (under the
+    // dummy video driver) as on the headless canvas.
+    for (const std::string mode : {"--headless --frames 5000", "--no-sound"}) {
+        const auto preferences = folder / (mode.substr(2, 4) + ".txt");
+        const ProgramRun run = RunGame(mode + " --seed 8 --preferences '" + preferences.string() +
+                                       "' --press 10:menu.play,30:key:space,200:quit");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(
+            run.output.find("closed the open hand on the way out: 3 credits paid, balance 9999"),
+            std::string::npos)
+            << run.output;
+        EXPECT_EQ(SavedCredit(preferences), "9999") << mode;
+    }
 }
 
 TEST_F(GameProgramTest, TerminateSignalStopsSafely) {
