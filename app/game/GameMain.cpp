@@ -8,8 +8,9 @@
 
 #include "app/game/GameOptions.h"
 #include "app/game/GameScene.h"
-#include "app/game/QuitSignals.h"
+#include "app/game/QuitSignalWatch.h"
 #include "platform/FilePreferenceStore.h"
+#include "platform/QuitSignals.h"
 #include "platform/Services.h"
 #include "platform/StderrLog.h"
 #include "platform/SystemClock.h"

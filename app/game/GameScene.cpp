@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "app/game/PressPlayer.h"
-#include "app/game/QuitSignals.h"
+#include "app/game/QuitSignalWatch.h"
 #include "model/SlotState.h"
+#include "platform/QuitSignals.h"
 
 namespace bingo {
 

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/game/GameScene.h"
-#include "app/game/QuitSignals.h"
+#include "app/game/QuitSignalWatch.h"
 #include "model/SlotState.h"
 #include "platform/CapturedLog.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/QuitSignals.h"
 #include "platform/RecordingWebOpener.h"
 #include "platform/XoshiroRandom.h"
 #include "runtime/headless/HeadlessRuntime.h"

@@ -1,15 +1,14 @@
-#include "app/game/QuitSignals.h"
+#include "platform/QuitSignals.h"
 
 #include <atomic>
 #include <csignal>
-
-#include "runtime/Stage.h"
 
 namespace bingo {
 
 namespace {
 
-// A signal handler can reach nothing but a lock-free atomic outside any object.
+// A signal handler can reach nothing but a lock-free atomic outside any object; the platform
+// layer is where such process-wide state lives.
 std::atomic<bool> quitSignalled{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the signal flag must be lock-free");
 
@@ -39,14 +38,6 @@ bool QuitSignalled() {
 
 void ClearQuitSignal() {
     quitSignalled.store(false, std::memory_order_relaxed);
-}
-
-void QuitSignalWatch::Tick(float dt) {
-    (void)dt;
-    Stage* stage = GetStage();
-    if (stage != nullptr && QuitSignalled()) {
-        stage->RequestQuit();
-    }
 }
 
 }  // namespace bingo

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "runtime/ScreenObject.h"
-
 namespace bingo {
 
 /// Makes SIGINT and SIGTERM ask the program to stop instead of killing it, so that the game
@@ -14,12 +12,5 @@ bool QuitSignalled();
 
 /// Forgets an arrived signal (for tests that raise one).
 void ClearQuitSignal();
-
-/// Turns an arrived signal into the stage's quit, in the frame after it arrived. Attach it to
-/// an element that stays shown (the stage's root).
-class QuitSignalWatch : public ScreenObject {
-public:
-    void Tick(float dt) override;
-};
 
 }  // namespace bingo

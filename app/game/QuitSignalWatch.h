@@ -1,0 +1,14 @@
+#pragma once
+
+#include "runtime/ScreenObject.h"
+
+namespace bingo {
+
+/// Turns an arrived quit signal into the stage's quit, in the frame after it arrived. Attach
+/// it to an element that stays shown (the stage's root).
+class QuitSignalWatch : public ScreenObject {
+public:
+    void Tick(float dt) override;
+};
+
+}  // namespace bingo
