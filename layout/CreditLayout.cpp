@@ -1,5 +1,6 @@
 #include "layout/CreditLayout.h"
 
+#include "layout/ElementParts.h"
 #include "layout/MenuLayout.h"
 
 namespace bingo {
@@ -23,8 +24,8 @@ Element& AddOffer(Element& root, SpriteCatalog& sprites, const char* name, float
     panel.image = Image{sprites.Load("dialog_bg"), kShellWhite};
     panel.SetPosition(x, kOfferY);
     panel.SetSize(kOfferWidth, kOfferHeight);
-    AddShellText(panel, "heading", heading, 34.0f, kShellGold, 0.0f, 112.0f, kOfferWidth - 60.0f,
-                 50.0f)
+    AddStaticText(panel, "heading", heading, 34.0f, kShellGold, 0.0f, 112.0f, kOfferWidth - 60.0f,
+                  50.0f)
         .shadow = Effect{kShellShadow, {2.0f, -2.0f}};
     Element& button = AddShellButton(panel, sprites, "button", sprite, "", 40.0f, 0.0f, -30.0f,
                                      kOfferButtonWidth, kOfferButtonHeight, std::move(onClick));
@@ -40,14 +41,14 @@ CreditScreen BuildCreditScreen(Element& parent, SpriteCatalog& sprites, MainCtrl
     main.screenMoreCredit = &root;
     MainCtrl* m = &main;
 
-    AddShellText(root, "title", "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 72.0f, kShellGold, 0.0f,
-                 475.0f, 1400.0f, 90.0f)
+    AddStaticText(root, "title", "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 72.0f, kShellGold, 0.0f,
+                  475.0f, 1400.0f, 90.0f)
         .outline = Effect{kShellRim, {3.0f, -3.0f}};
 
     // The balance.
-    AddShellText(root, "credLabel", "YOUR CREDITS|SEUS CRÉDITOS|TUS CRÉDITOS", 40.0f, kShellCream,
-                 -330.0f, 345.0f, 560.0f, 60.0f,
-                 {TextAlign::Horizontal::Right, TextAlign::Vertical::Middle});
+    AddStaticText(root, "credLabel", "YOUR CREDITS|SEUS CRÉDITOS|TUS CRÉDITOS", 40.0f, kShellCream,
+                  -330.0f, 345.0f, 560.0f, 60.0f,
+                  {TextAlign::Horizontal::Right, TextAlign::Vertical::Middle});
     Element& box = root.AddChild("credBox");
     box.image = Image{sprites.Load("counter_bg"), kShellWhite};
     box.SetPosition(200.0f, 345.0f);
@@ -72,8 +73,8 @@ CreditScreen BuildCreditScreen(Element& parent, SpriteCatalog& sprites, MainCtrl
     main.btVideoText = video.Child(0);
 
     // The five packages.
-    AddShellText(root, "packages", "CREDIT PACKAGES|PACOTES DE CRÉDITOS|PAQUETES DE CRÉDITOS",
-                 36.0f, kShellGold, 0.0f, -125.0f, 1400.0f, 50.0f)
+    AddStaticText(root, "packages", "CREDIT PACKAGES|PACOTES DE CRÉDITOS|PAQUETES DE CRÉDITOS",
+                  36.0f, kShellGold, 0.0f, -125.0f, 1400.0f, 50.0f)
         .shadow = Effect{kShellShadow, {2.0f, -2.0f}};
     for (int32_t i = 0; i < MainCtrl::kPackages; ++i) {
         const float x = (static_cast<float>(i) - 2.0f) * kPackagePitch;

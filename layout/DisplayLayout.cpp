@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "layout/ElementParts.h"
 #include "play/TextLang.h"
 
 namespace bingo {
@@ -19,23 +20,6 @@ Element& AddImage(Element& parent, const char* name, float x, float y, float w, 
     e.image = Image{};
     e.SetPosition(x, y);
     e.SetSize(w, h);
-    return e;
-}
-
-Element& AddText(Element& parent, const char* name, std::string text, float fontSize, Color color,
-                 float x, float y, float w, float h) {
-    Element& e = parent.AddChild(name);
-    e.text = Text{std::move(text), fontSize, color, {}};
-    e.SetPosition(x, y);
-    e.SetSize(w, h);
-    return e;
-}
-
-// A static text that translates itself when first shown.
-Element& AddStaticText(Element& parent, const char* name, std::string text, float fontSize,
-                       Color color, float x, float y, float w, float h) {
-    Element& e = AddText(parent, name, std::move(text), fontSize, color, x, y, w, h);
-    e.AddObject<TextLang>();
     return e;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "layout/ElementParts.h"
 #include "layout/MenuLayout.h"
 #include "model/SlotConf.h"
 
@@ -135,13 +136,13 @@ void AddRules(Element& root, SpriteCatalog& sprites) {
     constexpr TextAlign kLeftTop{TextAlign::Horizontal::Left, TextAlign::Vertical::Top};
     float top = kPanelHeight * 0.5f - 26.0f;
     for (const Section& s : kSections) {
-        AddShellText(panel, "heading", s.heading, kHeadingFont, kShellGold, 0.0f,
-                     top - kHeadingHeight * 0.5f, kTextWidth, kHeadingHeight, kLeftTop)
+        AddStaticText(panel, "heading", s.heading, kHeadingFont, kShellGold, 0.0f,
+                      top - kHeadingHeight * 0.5f, kTextWidth, kHeadingHeight, kLeftTop)
             .shadow = Effect{kShellShadow, {2.0f, -2.0f}};
         top -= kHeadingHeight;
         const float height = static_cast<float>(MostLines(s.body)) * kBodyLine;
-        AddShellText(panel, "body", s.body, kBodyFont, kShellCream, 0.0f, top - height * 0.5f,
-                     kTextWidth, height, kLeftTop);
+        AddStaticText(panel, "body", s.body, kBodyFont, kShellCream, 0.0f, top - height * 0.5f,
+                      kTextWidth, height, kLeftTop);
         top -= height + kSectionGap;
     }
 }
@@ -177,14 +178,14 @@ void AddPrizes(Element& root, SpriteCatalog& sprites, HelpCtrl& help) {
     panel.SetPosition(kPrizesX, kPanelY);
     panel.SetSize(kPanelWidth, kPanelHeight);
 
-    AddShellText(panel, "title", "PRIZES PER CARD|PRÊMIOS POR CARTELA|PREMIOS POR CARTÓN", 38.0f,
-                 kShellGold, 0.0f, kPanelHeight * 0.5f - 45.0f, kTextWidth, 50.0f)
+    AddStaticText(panel, "title", "PRIZES PER CARD|PRÊMIOS POR CARTELA|PREMIOS POR CARTÓN", 38.0f,
+                  kShellGold, 0.0f, kPanelHeight * 0.5f - 45.0f, kTextWidth, 50.0f)
         .shadow = Effect{kShellShadow, {3.0f, -3.0f}};
-    AddShellText(panel, "betLabel", "AT A BET OF|COM APOSTA DE|CON APUESTA DE", 28.0f, kShellCream,
-                 -215.0f, kBetLineY, 420.0f, 40.0f,
-                 {TextAlign::Horizontal::Right, TextAlign::Vertical::Middle});
-    Element& bet = AddShellText(panel, "txtBet", "1", 34.0f, kShellGold, 90.0f, kBetLineY, 160.0f,
-                                40.0f, {TextAlign::Horizontal::Left, TextAlign::Vertical::Middle});
+    AddStaticText(panel, "betLabel", "AT A BET OF|COM APOSTA DE|CON APUESTA DE", 28.0f, kShellCream,
+                  -215.0f, kBetLineY, 420.0f, 40.0f,
+                  {TextAlign::Horizontal::Right, TextAlign::Vertical::Middle});
+    Element& bet = AddStaticText(panel, "txtBet", "1", 34.0f, kShellGold, 90.0f, kBetLineY, 160.0f,
+                                 40.0f, {TextAlign::Horizontal::Left, TextAlign::Vertical::Middle});
     help.txtBet = &bet;
 
     for (int32_t k = 0; k < HelpCtrl::kPrizeKinds; ++k) {
@@ -193,19 +194,19 @@ void AddPrizes(Element& root, SpriteCatalog& sprites, HelpCtrl& help) {
         const float y = kGridTop - static_cast<float>(k / kGridColumns) * kGridPitchY;
         cell.SetPosition(x, y);
         AddPattern(cell, sprites, FirstMaskOf(k), 34.0f);
-        AddShellText(cell, "name", kPrizeNames[static_cast<size_t>(k)], 20.0f, kShellCream, 0.0f,
-                     -38.0f, kGridPitchX - 6.0f, 28.0f);
-        Element& value = AddShellText(cell, "value",
-                                      std::to_string(SlotConf::prizeTable[static_cast<size_t>(k)]),
-                                      32.0f, kShellGold, 0.0f, -72.0f, kGridPitchX - 6.0f, 38.0f);
+        AddStaticText(cell, "name", kPrizeNames[static_cast<size_t>(k)], 20.0f, kShellCream, 0.0f,
+                      -38.0f, kGridPitchX - 6.0f, 28.0f);
+        Element& value = AddStaticText(cell, "value",
+                                       std::to_string(SlotConf::prizeTable[static_cast<size_t>(k)]),
+                                       32.0f, kShellGold, 0.0f, -72.0f, kGridPitchX - 6.0f, 38.0f);
         value.shadow = Effect{kShellShadow, {2.0f, -2.0f}};
         help.txtPrizeValue[static_cast<size_t>(k)] = &value;
     }
-    AddShellText(panel, "note",
-                 "A bigger pattern pays instead of the smaller ones inside it."
-                 "|Um padrão maior paga no lugar dos menores contidos nele."
-                 "|Una figura mayor paga en lugar de las menores que contiene.",
-                 21.0f, kShellCream, 0.0f, -kPanelHeight * 0.5f + 38.0f, kTextWidth, 32.0f);
+    AddStaticText(panel, "note",
+                  "A bigger pattern pays instead of the smaller ones inside it."
+                  "|Um padrão maior paga no lugar dos menores contidos nele."
+                  "|Una figura mayor paga en lugar de las menores que contiene.",
+                  21.0f, kShellCream, 0.0f, -kPanelHeight * 0.5f + 38.0f, kTextWidth, 32.0f);
 }
 
 }  // namespace
@@ -219,19 +220,19 @@ HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& ma
     main.screenHelp = &root;
     main.help = &help;
 
-    AddShellText(root, "title", "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR", 64.0f, kShellGold, 0.0f,
-                 483.0f, 1400.0f, 80.0f)
+    AddStaticText(root, "title", "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR", 64.0f, kShellGold, 0.0f,
+                  483.0f, 1400.0f, 80.0f)
         .outline = Effect{kShellRim, {3.0f, -3.0f}};
     AddRules(root, sprites);
     AddPrizes(root, sprites, help);
 
     // The automatic extra-ball limit along the bottom.
     constexpr float y = -386.0f;
-    AddShellText(root, "extraLabel",
-                 "AUTO BUYS EXTRA BALLS\nUP TO A HAND OF|AUTO COMPRA BOLAS EXTRAS\nATÉ UMA RODADA "
-                 "DE|AUTO COMPRA BOLAS EXTRA\nHASTA UNA PARTIDA DE",
-                 28.0f, kShellCream, -590.0f, y, 640.0f, 80.0f,
-                 {TextAlign::Horizontal::Right, TextAlign::Vertical::Middle});
+    AddStaticText(root, "extraLabel",
+                  "AUTO BUYS EXTRA BALLS\nUP TO A HAND OF|AUTO COMPRA BOLAS EXTRAS\nATÉ UMA RODADA "
+                  "DE|AUTO COMPRA BOLAS EXTRA\nHASTA UNA PARTIDA DE",
+                  28.0f, kShellCream, -590.0f, y, 640.0f, 80.0f,
+                  {TextAlign::Horizontal::Right, TextAlign::Vertical::Middle});
     HelpCtrl* h = &help;
     screen.btExtraDown =
         &AddShellButton(root, sprites, "btExtraDown", "button_round", "−", 64.0f, -185.0f, y,
@@ -246,8 +247,8 @@ HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& ma
     help.txtExtraAuto = &value;
     screen.btExtraUp = &AddShellButton(root, sprites, "btExtraUp", "button_round", "+", 64.0f,
                                        85.0f, y, 100.0f, 100.0f, [h] { h->OnClickExtra(true); });
-    AddShellText(root, "extraUnit", "BALLS|BOLAS|BOLAS", 32.0f, kShellCream, 250.0f, y, 200.0f,
-                 60.0f, {TextAlign::Horizontal::Left, TextAlign::Vertical::Middle});
+    AddStaticText(root, "extraUnit", "BALLS|BOLAS|BOLAS", 32.0f, kShellCream, 250.0f, y, 200.0f,
+                  60.0f, {TextAlign::Horizontal::Left, TextAlign::Vertical::Middle});
 
     MainCtrl* m = &main;
     screen.btContinue =

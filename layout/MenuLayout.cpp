@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "layout/ElementParts.h"
 #include "play/TextLang.h"
 
 namespace bingo {
@@ -30,11 +31,11 @@ constexpr float kMenuBallPitch = 142.0f;
 constexpr float kMenuBallY = 132.0f;
 
 void AddTitle(Element& root) {
-    Element& title = AddShellText(root, "title", "VIDEO BINGO", 150.0f, kShellGold, 0.0f, 360.0f,
-                                  1600.0f, 190.0f);
+    Element& title = AddStaticText(root, "title", "VIDEO BINGO", 150.0f, kShellGold, 0.0f, 360.0f,
+                                   1600.0f, 190.0f);
     title.outline = Effect{kShellRim, {5.0f, -5.0f}};
     title.shadow = Effect{kShellShadow, {8.0f, -8.0f}};
-    Element& tagline = AddShellText(
+    Element& tagline = AddStaticText(
         root, "tagline",
         "FOUR CARDS  ·  TWELVE PRIZES  ·  ONE JACKPOT|QUATRO CARTELAS  ·  DOZE PRÊMIOS  ·  UM "
         "JACKPOT|CUATRO CARTONES  ·  DOCE PREMIOS  ·  UN JACKPOT",
@@ -66,16 +67,6 @@ void AddBalls(Element& root, SpriteCatalog& sprites) {
 
 }  // namespace
 
-Element& AddShellText(Element& parent, const char* name, std::string text, float fontSize,
-                      Color color, float x, float y, float w, float h, TextAlign align) {
-    Element& e = parent.AddChild(name);
-    e.text = Text{std::move(text), fontSize, color, align};
-    e.SetPosition(x, y);
-    e.SetSize(w, h);
-    e.AddObject<TextLang>();
-    return e;
-}
-
 Element& AddShellButton(Element& parent, SpriteCatalog& sprites, const char* name,
                         const char* sprite, std::string caption, float fontSize, float x, float y,
                         float w, float h, std::function<void()> onClick) {
@@ -84,8 +75,8 @@ Element& AddShellButton(Element& parent, SpriteCatalog& sprites, const char* nam
     button.SetPosition(x, y);
     button.SetSize(w, h);
     button.button = Button{true, std::move(onClick)};
-    Element& text = AddShellText(button, "caption", std::move(caption), fontSize, kShellWhite, 0.0f,
-                                 2.0f, w * 0.92f, h * 0.9f);
+    Element& text = AddStaticText(button, "caption", std::move(caption), fontSize, kShellWhite,
+                                  0.0f, 2.0f, w * 0.92f, h * 0.9f);
     text.shadow = Effect{kShellShadow, {2.0f, -2.0f}};
     return button;
 }

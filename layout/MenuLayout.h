@@ -33,9 +33,6 @@ inline constexpr Color kShellCream = Color::FromRgb(0xFFF4D6);
 inline constexpr Color kShellShadow{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr Color kShellRim = Color::FromRgb(0x4A1E00);
 
-/// A text element that translates its "EN|PT|ES" text itself when first shown.
-Element& AddShellText(Element& parent, const char* name, std::string text, float fontSize,
-                      Color color, float x, float y, float w, float h, TextAlign align = {});
 /// A button: the sprite's face with a translated caption as child 0, running onClick.
 Element& AddShellButton(Element& parent, SpriteCatalog& sprites, const char* name,
                         const char* sprite, std::string caption, float fontSize, float x, float y,

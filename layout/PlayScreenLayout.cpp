@@ -6,6 +6,7 @@
 #include "layout/BallLayout.h"
 #include "layout/CardLayout.h"
 #include "layout/DisplayLayout.h"
+#include "layout/ElementParts.h"
 #include "layout/PanelLayout.h"
 #include "play/TextLang.h"
 #include "runtime/Stage.h"
@@ -123,32 +124,6 @@ public:
         caption->text->color = face.button->pressable ? kWhite : kCaptionOff;
     }
 };
-
-Element& AddImage(Element& parent, const char* name, Sprite sprite, float x, float y, float w,
-                  float h) {
-    Element& e = parent.AddChild(name);
-    e.image = Image{sprite, kWhite};
-    e.SetPosition(x, y);
-    e.SetSize(w, h);
-    return e;
-}
-
-Element& AddText(Element& parent, const char* name, std::string value, float fontSize, Color color,
-                 float x, float y, float w, float h) {
-    Element& e = parent.AddChild(name);
-    e.text = Text{std::move(value), fontSize, color, {}};
-    e.SetPosition(x, y);
-    e.SetSize(w, h);
-    return e;
-}
-
-// A static text in three languages that translates itself when first shown.
-Element& AddStaticText(Element& parent, const char* name, std::string value, float fontSize,
-                       Color color, float x, float y, float w, float h) {
-    Element& e = AddText(parent, name, std::move(value), fontSize, color, x, y, w, h);
-    e.AddObject<TextLang>();
-    return e;
-}
 
 void AddRim(Element& e, float distance) {
     e.outline = Effect{kRim, {distance, -distance}};
