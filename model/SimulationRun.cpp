@@ -27,7 +27,9 @@ void AppendInt(std::string& out, int64_t value) {
     out.append(buffer, end);
 }
 
-/// value with two decimals, rounded; "NaN" and "Infinity" for the values that are not finite.
+/// value with two decimals as the "0.00" pattern shows a single-precision number: its seven
+/// significant digits, then rounded half away from zero. "NaN" and "Infinity" for the values
+/// that are not finite.
 void AppendTwoDecimals(std::string& out, float value, char decimalMark) {
     if (std::isnan(value)) {
         out += "NaN";
@@ -37,13 +39,56 @@ void AppendTwoDecimals(std::string& out, float value, char decimalMark) {
         out += value < 0 ? "-Infinity" : "Infinity";
         return;
     }
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                   std::chars_format::fixed, 2)
-                         .ptr;
-    for (char* c = buffer; c != end; ++c) {
-        out += *c == '.' ? decimalMark : *c;
+    // d.dddddde±x: seven significant digits, correctly rounded from the float itself.
+    char buffer[32];
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6).ptr;
+    const char* c = buffer;
+    if (*c == '-') {
+        out += '-';
+        ++c;
     }
+    std::string digits;
+    for (; c != end && *c != 'e'; ++c) {
+        if (*c != '.') {
+            digits += *c;
+        }
+    }
+    int exponent = 0;
+    std::from_chars(c + 1 + (c[1] == '+' ? 1 : 0), end, exponent);
+
+    // Digits before the decimal point; at least one.
+    int point = exponent + 1;
+    if (point < 1) {
+        digits.insert(0, static_cast<size_t>(1 - point), '0');
+        point = 1;
+    }
+    const auto kept = static_cast<size_t>(point + 2);
+    if (digits.size() < kept) {
+        digits.append(kept - digits.size(), '0');
+    }
+    if (digits.size() > kept) {
+        const bool up = digits[kept] >= '5';
+        digits.resize(kept);
+        for (size_t i = kept; up && i-- > 0;) {
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0) {
+                digits.insert(0, 1, '1');
+                ++point;
+            }
+        }
+    }
+    size_t lead = 0;
+    while (static_cast<int>(lead) + 1 < point && digits[lead] == '0') {
+        ++lead;
+    }
+    out.append(digits, lead, static_cast<size_t>(point) - lead);
+    out += decimalMark;
+    out.append(digits, static_cast<size_t>(point), 2);
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ TEST(SimulatorLine, FormatsCountersExactly) {
         // Paid more than taken in: a negative share; the comma of Portuguese and Spanish.
         {1000000, 4000000, 4123456, 1000000, 0, ',',
          "1000000 E 4000000 S 4123456 r -3,09     P 0,00     E 0(1,2,3,4,5,6,7,8,9,10,11,12,)"},
+        // Halves round away from zero: 0.125 exactly, and 13.125, which single precision
+        // holds as 13.124999 but shows with its seven digits as 13.12500.
+        {800, 800, 799, 799, 0, '.',
+         "0000800 E 800 S 799 r 0.13     P 0.13     E 0(1,2,3,4,5,6,7,8,9,10,11,12,)"},
+        {160, 160, 139, 139, 0, ',',
+         "0000160 E 160 S 139 r 13,13     P 13,13     E 0(1,2,3,4,5,6,7,8,9,10,11,12,)"},
         // More than seven digits are kept whole.
         {12345678, 3, 1, 2, 0, '.',
          "12345678 E 3 S 1 r 66.67     P 100.00     E 0(1,2,3,4,5,6,7,8,9,10,11,12,)"},
