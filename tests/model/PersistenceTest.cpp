@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "tests/model/SlotFixture.h"
 
@@ -30,6 +32,32 @@ TEST_F(PersistenceTest, EmptyStoreIsAFirstStartAndIsWrittenAtOnce) {
     EXPECT_EQ(store.GetInt("PCREDIT", 0), 10000);
     EXPECT_EQ(store.GetInt("PJACKPOT1", 0), 40000000);
     EXPECT_TRUE(store.Has("PLASTDAILY"));
+}
+
+/// Keeps the keys in the order they were written.
+class KeyOrderStore final : public PreferenceStore {
+public:
+    int32_t GetInt(const std::string& key, int32_t fallback) override {
+        return inner.GetInt(key, fallback);
+    }
+    void SetInt(const std::string& key, int32_t value) override {
+        keys.push_back(key);
+        inner.SetInt(key, value);
+    }
+    MemoryPreferenceStore inner;
+    std::vector<std::string> keys;
+};
+
+// A save cut short keeps the balance before the jackpot: the three keys go in one order.
+TEST_F(PersistenceTest, EverySaveWritesBalanceThenFreeCreditTimeThenJackpot) {
+    KeyOrderStore ordered;
+    Slot other(Services{&random, &ordered, &clock, &log});
+    random.Push(std::vector<int32_t>(150, 0));
+    other.Init();
+    other.AddRewardCredit();
+    const std::vector<std::string> twice = {"PCREDIT", "PLASTDAILY", "PJACKPOT1",
+                                            "PCREDIT", "PLASTDAILY", "PJACKPOT1"};
+    EXPECT_EQ(ordered.keys, twice);
 }
 
 TEST_F(PersistenceTest, FullStoreIsReadBackWithoutWriting) {
