@@ -70,6 +70,45 @@ TEST(DealTest, RandomDealsKeepColumnsOrderedAndBallsAPermutationOfTheCards) {
     }
 }
 
+/// Hands the same generator on through the plain interface only.
+class ForwardingRandom final : public RandomSource {
+public:
+    explicit ForwardingRandom(uint64_t seed) : inner(seed) {}
+    int32_t Range(int32_t min, int32_t max) override { return inner.Range(min, max); }
+    XoshiroRandom inner;
+};
+
+// The default generator is driven directly in the ball shuffle; any other source through
+// the interface. Both must give the same ball orders and leave the generator in step.
+TEST(DealTest, DefaultGeneratorGivesTheSameGameAsAnyOtherSourceWithItsDraws) {
+    XoshiroRandom direct(2024);
+    ForwardingRandom forwarded(2024);
+    MemoryPreferenceStore storeA;
+    MemoryPreferenceStore storeB;
+    ManualClock clock;
+    NullLog log;
+    Slot a(Services{&direct, &storeA, &clock, &log});
+    Slot b(Services{&forwarded, &storeB, &clock, &log});
+    a.Init();
+    b.Init();
+    for (int hand = 0; hand < 300; ++hand) {
+        SCOPED_TRACE(hand);
+        a.data.credit = b.data.credit = 100000;
+        ASSERT_EQ(a.Play(), 0);
+        ASSERT_EQ(b.Play(), 0);
+        while (a.data.state == SlotState::EXTRA && a.data.ballCount < 35) {
+            ASSERT_EQ(a.BuyExtra(), 0);
+            ASSERT_EQ(b.BuyExtra(), 0);
+        }
+        a.StopExtra();
+        b.StopExtra();
+        ASSERT_EQ(a.data.balls, b.data.balls);
+        ASSERT_EQ(a.data.credit, b.data.credit);
+        ASSERT_EQ(a.stats.creditOut, b.stats.creditOut);
+    }
+    EXPECT_EQ(direct.Next(), forwarded.inner.Next());
+}
+
 TEST_F(SlotTest, DealWithClosedCardsStillChangesThemAndBallsIncludeThem) {
     InitFixed();
     slot.data.cardOpen = 1;
