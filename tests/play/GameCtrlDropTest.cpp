@@ -173,6 +173,39 @@ TEST(GameCtrlDropTest, ExtraPhasePurchasesAndCancel) {
     EXPECT_FALSE(g.extraBlue->IsShown());
 }
 
+TEST(GameCtrlDropTest, CellsShowWhatTheyWouldWinFromBallThirtyOnlyWhenExtrasAreOnOffer) {
+    // Ball 30 is the first shown from the whole hand's result; its extra-win values appear
+    // only when the hand stays open for extra balls, and never for balls 1 to 29.
+    auto cellsShowingAWin = [](const GameCtrl& g) {
+        int32_t cells = 0;
+        for (const BingoCard* card : g.bingoCards) {
+            for (const Element* cell : card->cellTxtGood) {
+                cells += HeadlessRuntime::TextOf(*cell).empty() ? 0 : 1;
+            }
+        }
+        return cells;
+    };
+    struct Case {
+        uint64_t seed;
+        bool extraPhase;
+    };
+    for (const Case c : {Case{kSeedPaid, false}, Case{kSeedExtra, true}}) {
+        SCOPED_TRACE(c.seed);
+        GameScreen s(c.seed);
+        GameCtrl& g = *s.game;
+        s.rt.Press(s.Button(4));
+        ASSERT_TRUE(s.rt.StepUntil(20000, [&] { return s.Counter(g.ballCount) == "29"; }));
+        EXPECT_EQ(cellsShowingAWin(g), 0);
+        ASSERT_TRUE(s.rt.StepUntil(2000, [&] { return s.Counter(g.ballCount) == "30"; }));
+        ASSERT_EQ(s.Model().data.state == SlotState::EXTRA, c.extraPhase);
+        if (c.extraPhase) {
+            EXPECT_GT(cellsShowingAWin(g), 0);
+        } else {
+            EXPECT_EQ(cellsShowingAWin(g), 0);
+        }
+    }
+}
+
 TEST(GameCtrlDropTest, AScratchTakesSevenPresses) {
     GameScreen s(kSeedScratch);
     GameCtrl& g = *s.game;
