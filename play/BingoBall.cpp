@@ -108,9 +108,12 @@ void BingoBall::Roll(float dis) {
         lastAngleSpeed = segment.spinSpeed;
     }
 
-    const float t = length > 0.0f ? o / length : 0.0f;
-    GetElement().SetPosition(segment.start.x + (segment.end.x - segment.start.x) * t,
-                             segment.start.y + (segment.end.y - segment.start.y) * t, 0.0f);
+    // Scaled by o before dividing, so whole-unit distances land on whole units.
+    const auto along = [&](float from, float to) {
+        return length > 0.0f ? from + (to - from) * o / length : from;
+    };
+    GetElement().SetPosition(along(segment.start.x, segment.end.x),
+                             along(segment.start.y, segment.end.y), 0.0f);
 
     if (step > o && index > 0) {
         // The step crossed the joint: the part before it turns at the earlier rate.

@@ -194,6 +194,28 @@ TEST_F(BingoBallTest, ArrivalCallbackFiresOnceOnTheTickAfterArrival) {
     EXPECT_EQ(calls, 11);
 }
 
+// Whole-unit stopping distances rest on whole units of the rack: the place on a piece is
+// start + (end - start) * o / length, which stays exact where o / length first would not.
+TEST_F(BingoBallTest, DrawnBallsRestExactlyOnTheirRackPlaces) {
+    struct Case {
+        int track;
+        float distance;
+        Vec2 rest;
+    };
+    const Case cases[] = {
+        {0, 1311.0f, {32.0f, 134.0f}},
+        {1, 1140.0f, {-50.0f, 223.0f}},
+        {1, 974.0f, {-216.0f, 223.0f}},
+        {2, 885.0f, {-216.0f, 312.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "track " << c.track << " distance " << c.distance);
+        ball->Init(tracks[c.track], c.distance, kSpeed, 0.0f, 0.0f);
+        ASSERT_TRUE(RollIn());
+        EXPECT_EQ(Where(), (Vec3{c.rest.x, c.rest.y, 0.0f}));
+    }
+}
+
 TEST_F(BingoBallTest, NegativeRestAngleCountsFrom360) {
     ball->Init(tracks[3], 700.0f, kSpeed, -45.0f, 194.0f);
     EXPECT_EQ(ball->stopAngle, 315.0f);
