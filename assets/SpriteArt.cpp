@@ -115,6 +115,19 @@ void glossyTile(Image& img, float x0, float y0, float x1, float y1, float radius
     }
 }
 
+// The soft shadow under a rounded tile that fills the picture, dropped 3 pixels: inset from
+// the sides, one pixel more from top and bottom.
+void tileShadow(Image& img, float inset, float radius, float alpha, float blur) {
+    const float w = fw(img.width());
+    const float h = fw(img.height());
+    fillSdf(
+        img,
+        [&](float x, float y) {
+            return sdRoundRect(x, y, w / 2, h / 2 + 3, w / 2 - inset, h / 2 - inset - 1, radius);
+        },
+        solid(withAlpha(kBlack, alpha)), blur);
+}
+
 void cellSprite(Image& img, Rgba border, Rgba top, Rgba bottom, float gloss) {
     glossyTile(img, 1, 1, fw(img.width()) - 1, fw(img.height()) - 1, 11, border, top, bottom, 2.5f,
                gloss);
@@ -227,12 +240,7 @@ void badge(Image& img, Rgba top, Rgba bottom, bool stars) {
     const float w = fw(img.width());
     const float h = fw(img.height());
     // Soft shadow, gold rim, then the coloured face.
-    fillSdf(
-        img,
-        [&](float x, float y) {
-            return sdRoundRect(x, y, w / 2, h / 2 + 3, w / 2 - 4, h / 2 - 5, h / 2 - 5);
-        },
-        solid(withAlpha(kBlack, 0.45f)), 4.0f);
+    tileShadow(img, 4, h / 2 - 5, 0.45f, 4.0f);
     glossyTile(img, 3, 2, w - 3, h - 6, h / 2 - 4, kGoldDark, kGold, rgb(0xE89A10), 3, 0.0f);
     glossyTile(img, 9, 8, w - 9, h - 12, h / 2 - 10, darken(bottom, 0.5f), top, bottom, 2, 0.45f);
     if (stars) {
@@ -355,12 +363,7 @@ void heartSprite(Image& img) {
 void button(Image& img, Rgba base) {
     const float w = fw(img.width());
     const float h = fw(img.height());
-    fillSdf(
-        img,
-        [&](float x, float y) {
-            return sdRoundRect(x, y, w / 2, h / 2 + 3, w / 2 - 3, h / 2 - 4, 26);
-        },
-        solid(withAlpha(kBlack, 0.5f)), 3.0f);
+    tileShadow(img, 3, 26, 0.5f, 3.0f);
     glossyTile(img, 2, 1, w - 2, h - 6, 26, darken(base, 0.65f), lighten(base, 0.35f),
                darken(base, 0.25f), 3.5f, 0.42f);
 }
@@ -482,12 +485,7 @@ void counterWell(Image& img) {
 void cardBackground(Image& img) {
     const float w = fw(img.width());
     const float h = fw(img.height());
-    fillSdf(
-        img,
-        [&](float x, float y) {
-            return sdRoundRect(x, y, w / 2, h / 2 + 3, w / 2 - 3, h / 2 - 4, 26);
-        },
-        solid(withAlpha(kBlack, 0.45f)), 4.0f);
+    tileShadow(img, 3, 26, 0.45f, 4.0f);
     glossyTile(img, 2, 1, w - 2, h - 5, 26, rgb(0x3A3A3A), rgb(0xFFFFFF), rgb(0xB8B8B8), 4, 0.35f);
     // Darker wells: behind the number grid (whose middle sits 13 px below the card's middle,
     // as the cells do) and a strip along the top for the bet and win texts.
