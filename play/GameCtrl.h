@@ -209,6 +209,9 @@ public:
 private:
     /// The limit up to which automatic play buys extra balls.
     int32_t ExtraAuto() const { return extraAuto != nullptr ? *extraAuto : kExtraAutoDefault; }
+    /// Bet, open cards and card numbers stay as they are during a countdown, a drop or the
+    /// extra phase.
+    bool SetupLocked() const;
     void PlayClip(AudioClip clip);
     void SetButton(int32_t index, bool pressable);
     void SetCaption(int32_t index, const char* caption, float fontSize);

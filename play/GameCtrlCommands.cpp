@@ -135,8 +135,12 @@ void GameCtrl::OnClickExtra(bool byUser) {
     }
 }
 
+bool GameCtrl::SetupLocked() const {
+    return adWaitOn || ballDropping || slot.data.state == SlotState::EXTRA;
+}
+
 void GameCtrl::OnClickBet() {
-    if (adWaitOn || ballDropping || slot.data.state == SlotState::EXTRA) {
+    if (SetupLocked()) {
         return;
     }
     if (audioCtrl != nullptr) {
@@ -156,7 +160,7 @@ void GameCtrl::OnClickBet() {
 }
 
 void GameCtrl::OnClickCards() {
-    if (adWaitOn || ballDropping || slot.data.state == SlotState::EXTRA) {
+    if (SetupLocked()) {
         return;
     }
     if (audioCtrl != nullptr) {
@@ -175,7 +179,7 @@ void GameCtrl::OnClickCards() {
 }
 
 void GameCtrl::OnClickCardNumber() {
-    if (adWaitOn || ballDropping || slot.data.state == SlotState::EXTRA) {
+    if (SetupLocked()) {
         return;
     }
     if (audioCtrl != nullptr) {
