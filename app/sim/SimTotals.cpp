@@ -6,17 +6,27 @@
 
 namespace bingo {
 
+namespace {
+
+// The game's own counters, which the totals share with the game object's statistics.
+template <class Counts>
+void AddCounts(SimTotals& totals, const Counts& counts) {
+    totals.creditIn += counts.creditIn;
+    totals.creditOut += counts.creditOut;
+    totals.creditOutJackpot += counts.creditOutJackpot;
+    totals.jackpot1Count += counts.jackpot1Count;
+    totals.noPrizeHand += counts.noPrizeHand;
+    totals.extraBought += counts.extraBought;
+    for (size_t k = 0; k < totals.prizeCount.size(); ++k) {
+        totals.prizeCount[k] += counts.prizeCount[k];
+    }
+}
+
+}  // namespace
+
 void SimTotals::AddStats(const SlotStats& stats, int64_t playedHands) {
     hands += playedHands;
-    creditIn += stats.creditIn;
-    creditOut += stats.creditOut;
-    creditOutJackpot += stats.creditOutJackpot;
-    jackpot1Count += stats.jackpot1Count;
-    noPrizeHand += stats.noPrizeHand;
-    extraBought += stats.extraBought;
-    for (size_t k = 0; k < prizeCount.size(); ++k) {
-        prizeCount[k] += stats.prizeCount[k];
-    }
+    AddCounts(*this, stats);
 }
 
 void SimTotals::AddBatch(int64_t out, int64_t in) {
@@ -28,15 +38,7 @@ void SimTotals::AddBatch(int64_t out, int64_t in) {
 
 void SimTotals::Merge(const SimTotals& other) {
     hands += other.hands;
-    creditIn += other.creditIn;
-    creditOut += other.creditOut;
-    creditOutJackpot += other.creditOutJackpot;
-    jackpot1Count += other.jackpot1Count;
-    noPrizeHand += other.noPrizeHand;
-    extraBought += other.extraBought;
-    for (size_t k = 0; k < prizeCount.size(); ++k) {
-        prizeCount[k] += other.prizeCount[k];
-    }
+    AddCounts(*this, other);
     topUps += other.topUps;
     largestWin = std::max(largestWin, other.largestWin);
     batches += other.batches;
