@@ -1,9 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace bingo {
+
+/// One key and its value, for a change of several keys at once.
+struct PreferenceEntry {
+    std::string_view key;
+    int32_t value = 0;
+};
 
 /// Persistent store of named signed 32-bit integers.
 class PreferenceStore {
@@ -15,6 +23,14 @@ public:
 
     /// Stores value under key; when it reaches the disk is the store's own affair.
     virtual void SetInt(const std::string& key, int32_t value) = 0;
+
+    /// Stores every entry, in order, as one change: a store that keeps a file writes them
+    /// together, so no crash can keep some and lose the others.
+    virtual void SetInts(std::span<const PreferenceEntry> entries) {
+        for (const PreferenceEntry& entry : entries) {
+            SetInt(std::string(entry.key), entry.value);
+        }
+    }
 };
 
 }  // namespace bingo

@@ -30,6 +30,7 @@ void Catch(int signal) {
 void InstallQuitSignals() {
     Catch(SIGINT);
     Catch(SIGTERM);
+    Catch(SIGHUP);  // the terminal closed: as much a request to stop as the others
 }
 
 bool QuitSignalled() {

@@ -2,7 +2,7 @@
 
 namespace bingo {
 
-/// Makes SIGINT and SIGTERM ask the program to stop instead of killing it, so that the game
+/// Makes SIGINT, SIGTERM and SIGHUP ask the program to stop instead of killing it, so that the game
 /// can close an open hand and save first. The handler only sets a flag; a second signal of
 /// the same kind kills the program as usual, for a program that no longer answers.
 void InstallQuitSignals();

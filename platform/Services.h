@@ -17,16 +17,8 @@ struct Services {
     DebugLog* log = nullptr;
 };
 
-/// The desktop services: entropy-seeded generator, the player's preference file, the system
-/// clock and standard error. Built on first use and kept for the whole run.
-Services DesktopServices();
-
 /// Where the desktop preference file lives: $XDG_DATA_HOME (or ~/.local/share)
-/// /videobingo/preferences.txt, unless the app has set another path before first use.
+/// /videobingo/preferences.txt.
 std::string DefaultPreferencePath();
-
-/// Lets the app choose the preference file (for example the windowing layer's per-app
-/// folder) before DesktopServices() is first called. Ignored afterwards.
-void SetDesktopPreferencePath(const std::string& path);
 
 }  // namespace bingo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace bingo {
+
+/// An advisory lock on a file, held for the object's life, so that two programs never
+/// work on the same data at once. The lock file itself stays: removing it would let a
+/// third program lock a fresh file while the second still waits on the old one.
+class FileLock {
+public:
+    /// Takes the lock on path (created with mode 0600 when missing), without waiting.
+    /// Nothing when another holder has it (busy set) or it cannot be taken (error set).
+    static std::optional<FileLock> Take(const std::string& path, bool* busy, std::string* error);
+
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+private:
+    explicit FileLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+}  // namespace bingo

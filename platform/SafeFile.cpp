@@ -1,0 +1,275 @@
+#include "platform/SafeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+namespace bingo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxLinks = 40;  // as the kernel allows
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    return "not a plain file";
+}
+
+std::string SizeText(size_t bytes) {
+    constexpr size_t kMiB = size_t{1} << 20;
+    if (bytes >= kMiB && bytes % kMiB == 0) {
+        return std::to_string(bytes / kMiB) + " MiB";
+    }
+    return std::to_string(bytes) + " bytes";
+}
+
+fs::path FolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+/// A rename reaches the disk only once its folder is flushed too.
+void FlushFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+FileRead Refuse(std::string error) {
+    FileRead out;
+    out.status = FileRead::Status::REFUSED;
+    out.error = std::move(error);
+    return out;
+}
+
+}  // namespace
+
+FileRead ReadRegularFile(const std::string& path, size_t maxBytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return {};
+        }
+        return Refuse("cannot be read: " + Reason(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return Refuse("is not a regular file (" + KindOf(info.st_mode) + ")");
+    }
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        return Refuse("is larger than " + SizeText(maxBytes));
+    }
+    // Non-blocking, so a FIFO swapped in after the check cannot hold the program up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return Refuse("cannot be read: " + Reason(errno));
+    }
+    FileRead out;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Refuse("is not a regular file (" + KindOf(info.st_mode) + ")");
+    }
+    out.mode = static_cast<uint32_t>(info.st_mode & 07777);
+    out.owner = static_cast<uint32_t>(info.st_uid);
+    out.group = static_cast<uint32_t>(info.st_gid);
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return Refuse("cannot be read: " + Reason(error));
+        }
+        if (n == 0) {
+            break;
+        }
+        out.text.append(buffer.data(), static_cast<size_t>(n));
+        if (out.text.size() > maxBytes) {
+            ::close(fd);
+            return Refuse("is larger than " + SizeText(maxBytes));
+        }
+    }
+    ::close(fd);
+    out.status = FileRead::Status::READ;
+    return out;
+}
+
+std::optional<std::string> FollowTrustedLinks(const std::string& path, std::string* error) {
+    std::string current = path;
+    for (int depth = 0; depth < kMaxLinks; ++depth) {
+        struct stat link {};
+        if (::lstat(current.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            return current;  // the file itself, or nothing yet: a new file at this name
+        }
+        const fs::path folder = FolderOf(current);
+        struct stat folderInfo {};
+        const bool othersWrite = ::stat(folder.c_str(), &folderInfo) == 0 &&
+                                 (folderInfo.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+        // The rule of the kernel's protected links, applied whether or not it is on: in a
+        // folder others can write, follow only links of this user or of the folder's owner.
+        if (othersWrite && link.st_uid != ::geteuid() && link.st_uid != folderInfo.st_uid) {
+            *error = "is a link owned by another user in a folder others can write";
+            return std::nullopt;
+        }
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec) {
+            *error = "cannot be followed: " + ec.message();
+            return std::nullopt;
+        }
+        current = (target.is_absolute() ? target : folder / target).string();
+    }
+    *error = "leads through too many links";
+    return std::nullopt;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error) {
+    const fs::path folder = FolderOf(path);
+    std::string name = path + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);  // O_EXCL: never through a link
+    if (fd < 0) {
+        *error = Reason(errno);
+        return false;
+    }
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        ::fchmod(fd, old.st_mode & 07777);
+        if (::geteuid() == 0) {
+            // When this fails the file stays root's, which is safe: its mode still applies.
+            const bool kept = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+            static_cast<void>(kept);
+        }
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && ::rename(name.c_str(), path.c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        ::unlink(name.c_str());
+        *error = Reason(failure);
+        return false;
+    }
+    FlushFolder(folder);
+    return true;
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = Reason(errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        *error = Reason(failure);
+    }
+    return ok;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    const fs::path folder = FolderOf(path);
+    const std::string base = fs::path(path).filename().string();
+    const std::string old = base + ".tmp";
+    const std::string prefix = base + ".tmp-";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool ours = name == old || (name.size() == prefix.size() + 6 &&
+                                          name.compare(0, prefix.size(), prefix) == 0);
+        struct stat info {};
+        if (ours && ::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid()) {
+            ::unlink(it->path().c_str());
+        }
+    }
+}
+
+std::optional<std::string> WriteNewFile(const std::string& path, const std::string& suffix,
+                                        std::string_view bytes) {
+    for (int n = 0; n < 100; ++n) {
+        const std::string name = path + suffix + (n == 0 ? "" : "-" + std::to_string(n));
+        const int fd =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) {
+            continue;
+        }
+        if (fd < 0) {
+            return std::nullopt;
+        }
+        const bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !ok) {
+            ::unlink(name.c_str());
+            return std::nullopt;
+        }
+        return name;
+    }
+    return std::nullopt;
+}
+
+std::string LocalTimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace bingo

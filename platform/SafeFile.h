@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bingo {
+
+/// A file read whole, or why it was not.
+struct FileRead {
+    enum class Status {
+        READ,     // text holds the whole file
+        MISSING,  // nothing at the path
+        REFUSED,  // not a regular file, too large or unreadable; error says which
+    };
+    Status status = Status::MISSING;
+    std::string text;
+    std::string error;
+    /// Permission bits and owner of the file read.
+    uint32_t mode = 0;
+    uint32_t owner = 0;
+    uint32_t group = 0;
+};
+
+/// Reads the regular file at path, at most maxBytes of it. A folder, device, FIFO or socket
+/// is refused without being read (a FIFO never blocks), as is a larger file or one that
+/// cannot be opened for reading; error then says which, as in "is not a regular file (a
+/// FIFO)" or "cannot be read: Permission denied".
+FileRead ReadRegularFile(const std::string& path, size_t maxBytes);
+
+/// path with its symbolic links followed, or nothing (error set) when a link is owned by
+/// another user and lies in a folder that others can write: such a link may have been
+/// planted to make this program overwrite a file of its choosing.
+std::optional<std::string> FollowTrustedLinks(const std::string& path, std::string* error);
+
+/// Replaces the file at path with bytes in one step: a uniquely named temporary in the same
+/// folder (created exclusively, never through a link), flushed to disk, renamed over path,
+/// and the folder flushed. The file keeps its mode (and owner, when run as root); a new one
+/// gets mode 0600. On failure the temporary is removed, path is untouched and error says why.
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error);
+
+/// Writes bytes to path in place (a new file gets mode 0644 less the umask), checking every
+/// step to the end, so that a full disk is an error and not a cut-off file reported as
+/// written. For output files such as pictures; ReplaceFile is for data that must survive.
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string* error);
+
+/// Removes what killed runs of ReplaceFile left beside path (and the single fixed
+/// temporary of older builds). Only regular files of this user are removed.
+void RemoveStaleTemporaries(const std::string& path);
+
+/// Writes bytes to a new file path + suffix (or path + suffix + "-N" when that name is
+/// taken), never replacing anything. Returns the name written, or nothing.
+std::optional<std::string> WriteNewFile(const std::string& path, const std::string& suffix,
+                                        std::string_view bytes);
+
+/// The local time as YYYYMMDD-HHMMSS, for names of kept copies.
+std::string LocalTimeStamp();
+
+}  // namespace bingo
