@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <utility>
 
 #include "model/SlotConf.h"
@@ -109,14 +110,14 @@ void ExchangeShuffle(std::array<uint8_t, 60>& balls, Random& random) {
     }
 }
 
-/// Adds to a balance; wraps rather than overflowing, as C++20 narrowing is modular.
+/// Adds to a balance, stopping at the 32-bit limits: a wrapped balance is a lost one.
 void AddCredit(int32_t& credit, int64_t amount) {
-    credit = static_cast<int32_t>(static_cast<int64_t>(credit) + amount);
+    credit = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(credit) + amount,
+                                                      std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
-
-Slot::Slot() : Slot(DesktopServices()) {}
 
 Slot::Slot(const Services& services)
     : services_(services), xoshiro_(dynamic_cast<XoshiroRandom*>(services.random)) {}
@@ -162,11 +163,13 @@ void Slot::Save() {
     if (isSimulator) {
         return;
     }
-    PreferenceStore& store = *services_.store;
-    store.SetInt(kCreditKey, data.credit);
-    store.SetInt(kLastDailyKey,
-                 static_cast<int32_t>(static_cast<uint32_t>(data.lastFreeCreditCan)));
-    store.SetInt(kJackpotKey, static_cast<int32_t>(data.jackpot1));
+    // One change of the store: a crash keeps all three or none of them.
+    const std::array<PreferenceEntry, 3> keys = {{
+        {kCreditKey, data.credit},
+        {kLastDailyKey, static_cast<int32_t>(static_cast<uint32_t>(data.lastFreeCreditCan))},
+        {kJackpotKey, static_cast<int32_t>(data.jackpot1)},
+    }};
+    services_.store->SetInts(keys);
 }
 
 void Slot::checkJackLimits() {

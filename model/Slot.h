@@ -17,8 +17,6 @@ namespace bingo {
 /// loop and none throws; refusals return -1 and change nothing.
 class Slot {
 public:
-    /// Uses the desktop services.
-    Slot();
     explicit Slot(const Services& services);
 
     SlotData data;

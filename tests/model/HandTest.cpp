@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "tests/model/SlotFixture.h"
@@ -165,6 +166,25 @@ TEST_F(HandTest, JackpotPaysTheAccumulatorAfterTheStakeAndRestartsIt) {
     EXPECT_EQ(slot.stats.creditOutJackpot, 16000);
     EXPECT_EQ(slot.stats.creditOut, 22000);
     EXPECT_EQ(store.GetInt("PJACKPOT1", 0), 40000000);
+}
+
+// A wrapped balance would be a lost one: additions stop at the largest 32-bit balance.
+TEST_F(HandTest, CreditAdditionsStopAtTheTopInsteadOfWrapping) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    slot.data.credit = kTop - 10;
+    slot.data.bet = 4;
+    ScriptOrder(Numbers(0, 0x7C1F));  // top and bottom rows: 400, never taken back
+    ASSERT_EQ(slot.Play(), 0);
+    EXPECT_EQ(slot.data.state, SlotState::BET);
+    EXPECT_EQ(slot.data.credit, kTop);
+    EXPECT_EQ(store.GetInt("PCREDIT", 0), kTop);
+    EXPECT_EQ(slot.stats.creditOut, 400);  // the statistics still count what was won
+
+    slot.data.credit = kTop - 1;
+    slot.AddRewardCredit();
+    EXPECT_EQ(slot.data.credit, kTop);
+    slot.AddFreeCredit();
+    EXPECT_EQ(slot.data.credit, kTop);
 }
 
 TEST_F(HandTest, JackpotAccumulatorWrapsAsUnsigned32Bits) {
