@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the test suite twice: a normal build, then one with
-# AddressSanitizer and UndefinedBehaviorSanitizer. `./test.sh --quick` runs only the first.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the file parsers for a while.
+# `./test.sh --quick` runs only the first.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -17,4 +18,6 @@ run_suite build
 if [ "${1:-}" != "--quick" ]; then
   # Benchmarks are not run by the suite, so the sanitizer build skips them.
   run_suite build-asan -DBINGO_SANITIZE=ON -DBINGO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+  # The parsers of the files a player or a deployment hands the game, under libFuzzer.
+  ./scripts/fuzz.sh 15
 fi

@@ -81,26 +81,47 @@ private:
 /// The game's platform services for this run: the seed and the preference file come from
 /// the options.
 struct GameServices {
-    StderrLog log;
+    DebugLog& log;
     SystemClock systemClock;
     FrameClock frameClock;
     Clock* clock;
     XoshiroRandom random;
-    FilePreferenceStore store;
+    std::unique_ptr<FilePreferenceStore> store;
 
     SdlWebOpener browser;
     NotingWebOpener noted;
     WebOpener* web;
 
-    GameServices(const GameOptions& options, std::ostream& notes)
-        : clock(options.headless ? static_cast<Clock*>(&frameClock) : &systemClock),
+    GameServices(const GameOptions& options, std::ostream& notes, DebugLog& debugLog,
+                 std::unique_ptr<FilePreferenceStore> preferences)
+        : log(debugLog),
+          clock(options.headless ? static_cast<Clock*>(&frameClock) : &systemClock),
           random(options.seed ? XoshiroRandom(*options.seed) : XoshiroRandom()),
-          store(options.settings.preferences, log),
+          store(std::move(preferences)),
           noted(notes),
           web(options.headless ? static_cast<WebOpener*>(&noted) : &browser) {}
 
-    Services Get() { return {&random, &store, clock, &log}; }
+    Services Get() { return {&random, store.get(), clock, &log}; }
 };
+
+/// The player's preference file for this run, or nothing (after a message) when it must
+/// not be used: another run holds it, or it is no regular file we may overwrite.
+std::unique_ptr<FilePreferenceStore> OpenPreferences(const std::string& path, DebugLog& log,
+                                                     std::ostream& err) {
+    FilePreferenceStore::Opened opened = FilePreferenceStore::Open(path, log);
+    if (opened.store == nullptr) {
+        err << "videobingo: " << opened.error << "; nothing was written\n";
+        return nullptr;
+    }
+    const std::string& copy = opened.store->DamagedCopy();
+    if (!copy.empty()) {
+        err << "videobingo: " << opened.store->Path()
+            << " holds lines that cannot be read, whose keys start from their defaults; the "
+               "file as it was is kept in "
+            << copy << "\n";
+    }
+    return std::move(opened.store);
+}
 
 /// The whole game on the stage, with the scripted steps' notes going to notes.
 std::unique_ptr<GameScene> BuildGame(Stage& stage, Resources& res, GameServices& services,
@@ -256,16 +277,28 @@ int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream&
         return kMissing;
     }
 
+    StderrLog log;
+    std::unique_ptr<FilePreferenceStore> store =
+        OpenPreferences(options.settings.preferences, log, err);
+    if (store == nullptr) {
+        return kMissing;
+    }
+
     // Headless runs outpace real time, so they never open the sound device.
     const bool wantSound = options.sound && !options.headless;
     system = StartSdl(!options.headless, wantSound, &error);
     if (system == nullptr) {
+        err << "videobingo: " << error
+            << (options.headless ? "" : " (try --headless where there is no display)") << "\n";
+        return kMissing;
+    }
+    if (!CheckFontFiles(res.fonts, &error)) {
         err << "videobingo: " << error << "\n";
         return kMissing;
     }
     // After SDL, so that its own handlers for these signals are replaced by ours.
     InstallQuitSignals();
-    GameServices services(options, err);
+    GameServices services(options, err, log, std::move(store));
     res.sprites = std::make_unique<SdlSpriteCatalog>(sprites);
     if (wantSound) {
         res.device = MixerAudio::Open(&error);  // none on servers and in CI: stay silent

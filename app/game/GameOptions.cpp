@@ -2,10 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "platform/SafeFile.h"
 #include "runtime/sdl/FontFiles.h"
 
 namespace bingo {
@@ -13,6 +12,7 @@ namespace bingo {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr std::size_t kScriptBytesMax = std::size_t{1} << 20;
 
 /// The whole text as a decimal number from min to max, or nothing.
 std::optional<int32_t> ParseWhole(std::string_view text, int32_t min, int32_t max) {
@@ -63,14 +63,14 @@ std::optional<std::string> ScriptText(const std::string& argument, std::string* 
         return argument;
     }
     const std::string path = argument.substr(1);
-    std::ifstream file(path);
-    if (!file) {
-        *error = "cannot read the press script \"" + path + "\"";
+    const FileRead file = ReadRegularFile(path, kScriptBytesMax);
+    if (file.status != FileRead::Status::READ) {
+        *error = "cannot read the press script \"" + path + "\"" +
+                 (file.status == FileRead::Status::MISSING ? ": it does not exist"
+                                                           : ": it " + file.error);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return file.text;
 }
 
 /// The files and settings keys, under the options.
@@ -231,6 +231,9 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
                               &error)) {
             return Refuse("--set: " + error);
         }
+    }
+    if (!CheckGameSettings(options.settings, &error)) {
+        return Refuse("--set: " + error);
     }
     if (noAds) {
         options.settings.noAds = true;

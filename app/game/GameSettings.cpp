@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
+
+#include "platform/SafeFile.h"
 
 namespace bingo {
 
@@ -13,6 +13,7 @@ namespace {
 
 constexpr int32_t kWorkSizeMax = 100000;
 constexpr float kScaleLimit = 10.0f;
+constexpr std::size_t kSettingsBytesMax = std::size_t{1} << 20;
 
 std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
@@ -72,12 +73,46 @@ bool SetUnit(std::string& field, std::string_view key, std::string_view value, s
     return true;
 }
 
-// The address goes to the system's browser or store, so only web addresses are taken.
+/// The host part of a web address after its scheme: up to the path, query or fragment,
+/// without the user part and the port.
+std::string_view HostOf(std::string_view rest) {
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    const std::size_t at = authority.rfind('@');
+    if (at != std::string_view::npos) {
+        authority.remove_prefix(at + 1);
+    }
+    if (authority.starts_with('[')) {  // an IPv6 address holds colons of its own
+        const std::size_t close = authority.find(']');
+        return close == std::string_view::npos ? std::string_view()
+                                               : authority.substr(1, close - 1);
+    }
+    return authority.substr(0, authority.find(':'));
+}
+
+bool HasControlOrBlank(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The address goes to the system's browser or store, so only plain web addresses are taken.
 bool SetAddress(std::string& field, std::string_view key, std::string_view value,
                 std::string* error) {
-    const bool web = value.starts_with("https://") || value.starts_with("http://");
-    if (!web || value.find_first_of(" \t") != std::string_view::npos) {
-        *error = std::string(key) + " must be an http:// or https:// address, not " + Quoted(value);
+    std::string_view rest;
+    for (const std::string_view scheme : {"https://", "http://"}) {
+        if (value.starts_with(scheme)) {
+            rest = value.substr(scheme.size());
+        }
+    }
+    if (rest.empty() || HostOf(rest).empty() || HasControlOrBlank(value)) {
+        *error = std::string(key) +
+                 " must be an http:// or https:// address with a host and no blanks or control "
+                 "characters, not " +
+                 Quoted(value);
         return false;
     }
     field = std::string(value);
@@ -164,9 +199,21 @@ bool ApplyGameSetting(GameSettings& settings, std::string_view key, std::string_
     return false;
 }
 
+bool CheckGameSettings(const GameSettings& settings, std::string* error) {
+    if (settings.scaleMin > settings.scaleMax) {
+        std::ostringstream text;
+        text << "scaleMin (" << settings.scaleMin << ") must not be above scaleMax ("
+             << settings.scaleMax << ")";
+        *error = text.str();
+        return false;
+    }
+    return true;
+}
+
 bool ReadGameSettings(std::string_view text, const std::string& name, GameSettings& settings,
                       std::string* error) {
     int32_t number = 0;
+    int32_t lastScaleLine = 0;  // settings that must agree are judged at the later one
     while (!text.empty()) {
         ++number;
         const std::size_t end = text.find('\n');
@@ -181,30 +228,36 @@ bool ReadGameSettings(std::string_view text, const std::string& name, GameSettin
             *error = where + "expected KEY=value, not " + Quoted(line);
             return false;
         }
+        const std::string_view key = Trim(line.substr(0, equals));
         std::string why;
-        if (!ApplyGameSetting(settings, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)),
-                              &why)) {
+        if (!ApplyGameSetting(settings, key, Trim(line.substr(equals + 1)), &why)) {
             *error = where + why;
             return false;
         }
+        if (key == "scaleMin" || key == "scaleMax") {
+            lastScaleLine = number;
+        }
+    }
+    std::string why;
+    if (!CheckGameSettings(settings, &why)) {
+        *error = name + ":" + std::to_string(lastScaleLine) + ": " + why;
+        return false;
     }
     return true;
 }
 
 bool LoadGameSettings(const std::string& path, bool mustExist, GameSettings& settings,
                       std::string* error) {
-    std::error_code ec;
-    if (!mustExist && !std::filesystem::exists(path, ec)) {
+    const FileRead file = ReadRegularFile(path, kSettingsBytesMax);
+    if (file.status == FileRead::Status::MISSING && !mustExist) {
         return true;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        *error = "cannot read the settings file " + Quoted(path);
+    if (file.status != FileRead::Status::READ) {
+        *error = "the settings file " + Quoted(path) + " " +
+                 (file.status == FileRead::Status::MISSING ? "does not exist" : file.error);
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ReadGameSettings(text.str(), path, settings, error);
+    return ReadGameSettings(file.text, path, settings, error);
 }
 
 }  // namespace bingo

@@ -61,14 +61,19 @@ inline constexpr std::array<GameSettingKey, 11> kGameSettingKeys{{
 bool ApplyGameSetting(GameSettings& settings, std::string_view key, std::string_view value,
                       std::string* error);
 
+/// False, with error saying why, when settings that must agree do not (scaleMin above
+/// scaleMax).
+bool CheckGameSettings(const GameSettings& settings, std::string* error);
+
 /// Reads "KEY=value" lines into settings: blanks around key and value are dropped, empty
 /// lines and lines starting with '#' are skipped. On the first bad line: false, with error
-/// "name:LINE: why".
+/// "name:LINE: why"; settings that disagree are judged at the later of their lines.
 bool ReadGameSettings(std::string_view text, const std::string& name, GameSettings& settings,
                       std::string* error);
 
 /// Reads the file at path into settings. A missing file leaves the defaults unless
-/// mustExist is set; then, like an unreadable file or a bad line, it gives false with error.
+/// mustExist is set; then, like an unreadable file, one that is no regular file (a folder,
+/// a FIFO) or a bad line, it gives false with error.
 bool LoadGameSettings(const std::string& path, bool mustExist, GameSettings& settings,
                       std::string* error);
 

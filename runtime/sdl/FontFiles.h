@@ -19,4 +19,9 @@ inline constexpr const char* kDefaultFontFolder = "/usr/share/fonts/truetype/dej
 /// regular face is missing; `error` then says which file and which package provides it.
 std::optional<FontFiles> FindFontFiles(const std::string& folder, std::string* error);
 
+/// Opens each face and draws a word with it: false, with error naming the file, when one
+/// cannot be opened or draws nothing (a damaged file would give a game without text). Needs
+/// SDL_ttf started.
+bool CheckFontFiles(const FontFiles& files, std::string* error);
+
 }  // namespace bingo

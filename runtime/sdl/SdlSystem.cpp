@@ -4,7 +4,26 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
+
 namespace bingo {
+
+namespace {
+
+/// False when SDL fell back to a driver that draws nowhere, as it does without a display;
+/// such a driver is still fine when the user asked for it by name.
+bool ShowsWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        return false;
+    }
+    const bool invisible =
+        std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !invisible || (asked != nullptr && std::strstr(asked, driver) != nullptr);
+}
+
+}  // namespace
 
 std::unique_ptr<SdlSystem> SdlSystem::Start(Parts parts, std::string* error) {
     const auto fail = [error](const std::string& what) {
@@ -31,6 +50,12 @@ std::unique_ptr<SdlSystem> SdlSystem::Start(Parts parts, std::string* error) {
     std::unique_ptr<SdlSystem> system(new SdlSystem());
     if (SDL_Init(flags) != 0) {
         return fail("cannot start SDL");
+    }
+    if (parts.video && !ShowsWindows()) {
+        if (error != nullptr) {
+            *error = "no display to open a window on (no X11 or Wayland display was found)";
+        }
+        return nullptr;
     }
     if (TTF_Init() != 0) {
         return fail("cannot start SDL_ttf");

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "platform/FilePreferenceStore.h"
 
 namespace bingo {
 namespace {
@@ -198,46 +202,121 @@ TEST_F(GameProgramTest, QuittingInAnOpenExtraPhasePaysItsPendingPrize) {
     }
 }
 
-TEST_F(GameProgramTest, TerminateSignalStopsSafely) {
-    const auto preferences = folder / "preferences.txt";
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(out[1], STDERR_FILENO);
+// The terminal closing (SIGHUP) is as much a request to stop as SIGTERM.
+TEST_F(GameProgramTest, TerminateAndHangUpSignalsStopSafely) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const auto preferences = folder / ("preferences" + std::to_string(signal) + ".txt");
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            dup2(out[1], STDERR_FILENO);
+            close(out[0]);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            const std::string prefs = preferences.string();
+            // The refused press at frame 900 is the sign that the extra phase stands open.
+            execl(BINGO_GAME_PROGRAM, BINGO_GAME_PROGRAM, "--headless", "--seed", "8", "--frames",
+                  "1000000", "--preferences", prefs.c_str(), "--press",
+                  "10:menu.play,30:key:space,900:credit.back", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        std::string output;
+        std::array<char, 512> buffer{};
+        bool signalled = false;
+        ssize_t got = 0;
+        while ((got = read(out[0], buffer.data(), buffer.size())) > 0) {
+            output.append(buffer.data(), static_cast<std::size_t>(got));
+            if (!signalled && output.find("credit.back was not pressable") != std::string::npos) {
+                kill(child, signal);
+                signalled = true;
+            }
+        }
         close(out[0]);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const std::string prefs = preferences.string();
-        // The refused press at frame 900 is the sign that the extra phase stands open.
-        execl(BINGO_GAME_PROGRAM, BINGO_GAME_PROGRAM, "--headless", "--seed", "8", "--frames",
-              "1000000", "--preferences", prefs.c_str(), "--press",
-              "10:menu.play,30:key:space,900:credit.back", static_cast<char*>(nullptr));
-        _exit(127);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(signalled) << output;
+        ASSERT_TRUE(WIFEXITED(status)) << output;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+        EXPECT_EQ(CreditOf(output), "9996") << output;
+        EXPECT_NE(output.find("3 credits paid, balance 9999"), std::string::npos) << output;
+        EXPECT_EQ(SavedCredit(preferences), "9999");
     }
-    close(out[1]);
-    std::string output;
-    std::array<char, 512> buffer{};
-    bool signalled = false;
-    ssize_t got = 0;
-    while ((got = read(out[0], buffer.data(), buffer.size())) > 0) {
-        output.append(buffer.data(), static_cast<std::size_t>(got));
-        if (!signalled && output.find("credit.back was not pressable") != std::string::npos) {
-            kill(child, SIGTERM);
-            signalled = true;
+}
+
+// What the game must not use or cannot do stops it at once with one message naming the file
+// and the reason: exit 1 for the run's own files and devices, 2 for files named as options.
+TEST_F(GameProgramTest, FilesItMustNotUseStopItWithAMessage) {
+    const auto held = folder / "held.txt";
+    NullLog quiet;
+    const FilePreferenceStore::Opened holder = FilePreferenceStore::Open(held.string(), quiet);
+    ASSERT_NE(holder.store, nullptr) << holder.error;
+    const auto fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto badFonts = folder / "fonts";
+    std::filesystem::create_directories(badFonts);
+    std::ofstream(badFonts / "DejaVuSans.ttf") << "not a font at all";
+    const std::string prefs = " --preferences '" + (folder / "p.txt").string() + "'";
+    const std::string hidden = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY";
+
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::string message;
+        std::string environment = {};
+    };
+    const Case cases[] = {
+        {"--headless --preferences /dev/null", 1,
+         "videobingo: the preference file /dev/null is not a regular file (a device); nothing "
+         "was written"},
+        {"--headless --preferences '" + folder.string() + "'", 1,
+         folder.string() + " is not a regular file (a folder)"},
+        {"--headless --preferences '" + held.string() + "'", 1,
+         "videobingo: the game is already running with the preference file " + held.string()},
+        {"--headless --settings '" + folder.string() + "'" + prefs, 2,
+         "is not a regular file (a folder)"},
+        {"--headless --settings '" + fifo.string() + "'" + prefs, 2,
+         "is not a regular file (a FIFO)"},
+        {"--headless --press '@" + folder.string() + "'" + prefs, 2,
+         "cannot read the press script \"" + folder.string() + "\": it is not a regular file"},
+        {"--headless --screenshot /dev/full" + prefs, 1,
+         "cannot write /dev/full: No space left on device"},
+        {"--headless --fonts '" + badFonts.string() + "'" + prefs, 1,
+         "the font " + (badFonts / "DejaVuSans.ttf").string() + " cannot be opened"},
+        {"--no-sound" + prefs, 1, "no display to open a window on", hidden},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunGame(c.arguments, c.environment);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "p.txt")) << "a refused run wrote its file";
+}
+
+TEST_F(GameProgramTest, DamagedPreferenceFileIsKeptAndTheGameGoesOn) {
+    const auto preferences = folder / "preferences.txt";
+    std::ofstream(preferences) << "PCREDIT=50000x\nPJACKPOT1=45000000\n";
+    const ProgramRun run = RunGame("--headless --frames 3 --press 1:menu.play --preferences '" +
+                                   preferences.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(
+        run.output.find("videobingo: " + preferences.string() + " holds lines that cannot be read"),
+        std::string::npos)
+        << run.output;
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("preferences.txt.damaged-")) {
+            copies.push_back(entry.path());
         }
     }
-    close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(signalled) << output;
-    ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-    EXPECT_EQ(CreditOf(output), "9996") << output;
-    EXPECT_NE(output.find("3 credits paid, balance 9999"), std::string::npos) << output;
-    EXPECT_EQ(SavedCredit(preferences), "9999");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(FileText(copies[0]), "PCREDIT=50000x\nPJACKPOT1=45000000\n");
+    EXPECT_EQ(CreditOf(run.output), "10000") << run.output;  // the balance's default
 }
 
 // Automatic play at top speed for as long as the adverts let it.

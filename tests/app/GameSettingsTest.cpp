@@ -3,11 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/game/GameOptions.h"
 #include "app/game/GameSettings.h"
+#include "tests/fuzz/ParserChecks.h"
 
 namespace bingo {
 namespace {
@@ -63,6 +65,12 @@ TEST(GameSettingsTest, BadLineNamesFileAndLineAndKeepsTheOldValue) {
         {"scaleMax=nan", "scaleMax"},
         {"scaleMax=11", "scaleMax"},
         {"noAds=maybe", "noAds"},
+        {"moreGamesUrl=https://", "with a host"},
+        {"socialUrl=https:///path", "with a host"},
+        {"socialUrl=http://user@:80/", "with a host"},
+        {"moreGamesUrl=https://a.example/\x01x", "control characters"},
+        {"moreGamesUrl=https://a.example/\x7f", "control characters"},
+        {"scaleMin=2", "scaleMin (2) must not be above scaleMax (1.07)"},
     };
     for (const Case& c : cases) {
         GameSettings s;
@@ -123,6 +131,31 @@ TEST(GameSettingsTest, CommandLineOverridesTheFileAndAMissingDefaultFileIsNoErro
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.text.find(file + ":5: scaleMin"), std::string::npos) << bad.text;
     std::filesystem::remove_all(folder);
+}
+
+TEST(GameSettingsTest, WebAddressesWithAHostAndStretchesInOrderAreTaken) {
+    GameSettings s;
+    std::string error;
+    ASSERT_TRUE(
+        ReadGameSettings("scaleMax=3\nscaleMin=2\nsocialUrl=https://[::1]:8080/x\n"
+                         "moreGamesUrl=http://user@store.example:81?q#f\n",
+                         "s.txt", s, &error))
+        << error;
+    EXPECT_FLOAT_EQ(s.scaleMin, 2.0f);
+    // Crossed stretches are judged once both are read, at the later line.
+    EXPECT_FALSE(ReadGameSettings("scaleMin=3\n#\nscaleMax=2\n", "s.txt", s, &error));
+    EXPECT_EQ(error.rfind("s.txt:3: scaleMin (3) must not be above scaleMax (2)", 0), 0u) << error;
+}
+
+// A seeded stand-in for the libFuzzer target (scripts/fuzz.sh), so the sanitizer build
+// meets the same inputs on every run.
+TEST(GameSettingsTest, AnyTextKeepsTheParsersPromises) {
+    std::mt19937_64 random(20261225);
+    for (int i = 0; i < 100000; ++i) {
+        const std::string input = RandomKeyValueText(random);
+        const std::string broken = CheckSettingsParser(input);
+        ASSERT_TRUE(broken.empty()) << broken << " for input #" << i << ": " << input;
+    }
 }
 
 }  // namespace
