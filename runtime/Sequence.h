@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <utility>
 
 #include "runtime/detail/SequencePromise.h"
 
@@ -18,7 +19,17 @@ inline detail::WaitFrame NextFrame() {
     return {};
 }
 
-/// A timed sequence: a coroutine returning Sequence that co_awaits Wait and NextFrame.
+/// Resumes the sequence in the first frame, after the one the wait began in, in which
+/// condition() holds when the scheduler reaches the sequence (in its start order, after the
+/// frame's input and ticks); goes on at once when it already holds. The condition must stay
+/// valid while the sequence waits. `co_await WaitUntil([this] { return done; })`.
+template <class Predicate>
+detail::WaitCondition<Predicate> WaitUntil(Predicate condition) {
+    return {std::move(condition)};
+}
+
+/// A timed sequence: a coroutine returning Sequence that co_awaits Wait, NextFrame,
+/// WaitUntil and Finished.
 /// Calling the coroutine only creates it; Stage::Start runs its first step at once and
 /// owns it from then on. A sequence dropped unstarted is destroyed without running.
 class Sequence {
@@ -50,6 +61,13 @@ struct SequenceHandle {
     explicit operator bool() const { return id != 0; }
     friend constexpr bool operator==(const SequenceHandle&, const SequenceHandle&) = default;
 };
+
+/// Resumes the sequence once the sequence that handle names has ended or been stopped,
+/// checked like WaitUntil; goes on at once when it is not running (or handle names none).
+/// `co_await Finished(jackpotCount)`.
+inline detail::WaitSequence Finished(SequenceHandle handle) {
+    return {handle.id};
+}
 
 }  // namespace bingo
 

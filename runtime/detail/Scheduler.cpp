@@ -28,6 +28,7 @@ SequenceHandle Scheduler::Start(Sequence sequence, uint64_t frame) {
         return {};
     }
     const uint64_t id = nextId_++;
+    handle.promise().scheduler = this;
     entries_.push_back(Entry{id, handle, frame, 0.0, false, false});
     Resume(entries_.size() - 1, frame);
     return {id};
@@ -67,11 +68,19 @@ void Scheduler::Advance(uint64_t frame, float dt) {
 
 bool Scheduler::Due(Entry& entry, float dt) const {
     const SequenceWait& wait = entry.handle.promise().wait;
-    if (wait.kind != SequenceWait::Kind::Seconds) {
-        return true;
+    switch (wait.kind) {
+        case SequenceWait::Kind::Seconds:
+            entry.waited += static_cast<double>(dt);
+            return entry.waited + kWaitSlack >= static_cast<double>(wait.seconds);
+        case SequenceWait::Kind::Condition:
+            return wait.test(wait.condition);
+        case SequenceWait::Kind::Sequence:
+            return !IsRunning({wait.sequence});
+        case SequenceWait::Kind::None:
+        case SequenceWait::Kind::Frame:
+            break;
     }
-    entry.waited += static_cast<double>(dt);
-    return entry.waited + kWaitSlack >= static_cast<double>(wait.seconds);
+    return true;
 }
 
 void Scheduler::Resume(size_t index, uint64_t frame) {
@@ -111,6 +120,17 @@ const Scheduler::Entry* Scheduler::Find(uint64_t id) const {
 
 void Scheduler::Compact() {
     std::erase_if(entries_, [](const Entry& entry) { return !entry.handle; });
+}
+
+bool WaitSequence::await_suspend(std::coroutine_handle<SequencePromise> handle) const noexcept {
+    SequencePromise& promise = handle.promise();
+    if (promise.scheduler == nullptr || !promise.scheduler->IsRunning({id})) {
+        return false;
+    }
+    promise.wait = {};
+    promise.wait.kind = SequenceWait::Kind::Sequence;
+    promise.wait.sequence = id;
+    return true;
 }
 
 }  // namespace bingo::detail

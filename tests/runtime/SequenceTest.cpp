@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ScreenObject.h"
 #include "runtime/Sequence.h"
 #include "runtime/Stage.h"
 
@@ -200,6 +201,88 @@ TEST(Sequence, StartedInATickResumesInTheNextFrameNotTheSameOne) {
     stage.Root().AddChild().AddObject<TickStarter>().frames = &frames;
     RunFrames(stage, 3, 0.1f);
     EXPECT_EQ(frames, (std::vector<uint64_t>{1, 2}));
+}
+
+// A flag that a screen object's tick raises in a chosen frame, as the views do.
+class FlagRaiser : public ScreenObject {
+public:
+    uint64_t raiseIn = 0;
+    bool flag = false;
+    void Tick(float) override { flag = flag || GetStage()->FrameCount() == raiseIn; }
+};
+
+Sequence AwaitFlag(Stage& stage, const bool& flag, std::vector<uint64_t>& frames) {
+    frames.push_back(stage.FrameCount());
+    co_await WaitUntil([&flag] { return flag; });
+    frames.push_back(stage.FrameCount());
+}
+
+TEST(Sequence, WaitUntilResumesInTheFrameItsConditionHoldsAfterTheTicks) {
+    Stage stage;
+    auto& raiser = stage.Root().AddChild().AddObject<FlagRaiser>();
+    raiser.raiseIn = 4;
+    std::vector<uint64_t> frames;
+    stage.Start(AwaitFlag(stage, raiser.flag, frames));
+    RunFrames(stage, 6, 0.1f);
+    EXPECT_EQ(frames, (std::vector<uint64_t>{0, 4}));
+
+    // A condition that already holds does not wait at all.
+    frames.clear();
+    stage.Start(AwaitFlag(stage, raiser.flag, frames));
+    EXPECT_EQ(frames, (std::vector<uint64_t>{6, 6}));
+}
+
+TEST(Sequence, WaitUntilAsksOnlyAtTheSequencesTurnOncePerFrame) {
+    Stage stage;
+    int32_t asked = 0;
+    bool flag = false;
+    auto counted = [](Stage&, int32_t& asks, bool& f) -> Sequence {
+        co_await WaitUntil([&asks, &f] {
+            ++asks;
+            return f;
+        });
+    };
+    const SequenceHandle handle = stage.Start(counted(stage, asked, flag));
+    EXPECT_EQ(asked, 1);  // once on the way in
+    RunFrames(stage, 5, 0.1f);
+    EXPECT_EQ(asked, 6);
+    flag = true;  // raised and lowered between frames: never seen
+    flag = false;
+    stage.Frame(0.1f);
+    EXPECT_TRUE(stage.IsRunning(handle));
+    flag = true;
+    stage.Frame(0.1f);
+    EXPECT_FALSE(stage.IsRunning(handle));
+}
+
+Sequence AwaitEnd(Stage& stage, const SequenceHandle& other, std::vector<uint64_t>& frames) {
+    co_await Finished(other);
+    frames.push_back(stage.FrameCount());
+}
+
+TEST(Sequence, FinishedWaitsForAnotherSequencesEnd) {
+    Stage stage;
+    std::vector<uint64_t> steps;
+    std::vector<uint64_t> ended;
+    // Started first, so its end in frame 3 is seen by the waiter in the same frame.
+    const SequenceHandle counter = stage.Start(Steps(stage, steps, 0.1f, 3));
+    stage.Start(AwaitEnd(stage, counter, ended));
+    RunFrames(stage, 5, 0.1f);
+    EXPECT_EQ(steps, (std::vector<uint64_t>{0, 1, 2, 3}));
+    EXPECT_EQ(ended, (std::vector<uint64_t>{3}));
+
+    // An ended sequence, or none at all, holds nothing up.
+    stage.Start(AwaitEnd(stage, counter, ended));
+    stage.Start(AwaitEnd(stage, SequenceHandle{}, ended));
+    EXPECT_EQ(ended, (std::vector<uint64_t>{3, 5, 5}));
+
+    // Stopping the awaited sequence ends the wait as well.
+    const SequenceHandle endless = stage.Start(Steps(stage, steps, 100.0f, 1));
+    stage.Start(AwaitEnd(stage, endless, ended));
+    stage.Frame(0.1f);
+    stage.Stop(endless);
+    stage.Frame(0.1f);
+    EXPECT_EQ(ended, (std::vector<uint64_t>{3, 5, 5, 7}));
 }
 
 TEST(Sequence, ScreenObjectOutsideAStageCannotStartOne) {
