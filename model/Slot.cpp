@@ -17,8 +17,8 @@ constexpr const char* kLastDailyKey = "PLASTDAILY";
 
 constexpr int64_t kFreeCreditPause = 43200;  // twelve hours
 constexpr uint32_t kJackpotUnitsPerCredit = 2500;
-constexpr int kHandBalls = 30;
-constexpr int kPatternCount = static_cast<int>(SlotConf::prizeMask.size());
+constexpr int kHandBalls = SlotConf::HandBalls;
+constexpr int kPatternCount = SlotConf::PatternCount;
 
 /// For each pattern, the bit set of earlier patterns that contain it: a complete (or good)
 /// pattern is left out when one of these is complete (or good) too.
@@ -108,6 +108,12 @@ void ExchangeShuffle(std::array<uint8_t, 60>& balls, Random& random) {
     for (int k = 0; k < 60; ++k) {
         std::swap(balls[k], balls[random.Range(0, 60)]);
     }
+}
+
+/// value moved into 1 to max, as the bet and open-card buttons step round.
+int WrapInto(int value, int max) {
+    const int offset = (value - 1) % max;
+    return (offset < 0 ? offset + max : offset) + 1;
 }
 
 /// Adds to a balance, stopping at the 32-bit limits: a wrapped balance is a lost one.
@@ -259,6 +265,27 @@ int Slot::GetPrice() const {
     return static_cast<int>(data.cardOpen) * static_cast<int>(data.bet);
 }
 
+uint32_t Slot::PrizeValue(int kind) const {
+    return SlotConf::prizeTable[static_cast<size_t>(std::clamp(kind, 0, SlotConf::KindCount - 1))] *
+           data.bet;
+}
+
+int Slot::SetBet(int bet) {
+    if (data.state == SlotState::EXTRA) {
+        return -1;
+    }
+    data.bet = static_cast<uint8_t>(WrapInto(bet, SlotConf::BetMax));
+    return 0;
+}
+
+int Slot::SetCardsOpen(int cards) {
+    if (data.state == SlotState::EXTRA) {
+        return -1;
+    }
+    data.cardOpen = static_cast<uint8_t>(WrapInto(cards, SlotConf::CardMax));
+    return 0;
+}
+
 // ---- Evaluation ----
 
 SlotResult Slot::MarkBalls(int count) const {
@@ -270,6 +297,10 @@ SlotResult Slot::MarkBalls(int count) const {
 SlotResult Slot::CheckPrizes(SlotResult result, bool extra, bool canJack) const {
     Check(result, extra, canJack);
     return result;
+}
+
+SlotResult Slot::ShownResult(int count) const {
+    return count < kHandBalls ? CheckPrizes(MarkBalls(count), false, false) : result;
 }
 
 int Slot::BitCount(int i) {
@@ -534,6 +565,7 @@ int Slot::Play() {
     }
     data.credit -= price;
     stats.creditIn += price;
+    change = {data.credit, 0, 0};
     NextHand();
     DebugChanged(0);
     data.ballCount = kHandBalls;
@@ -549,6 +581,7 @@ int Slot::Play() {
         result.jackpot1 = amount;
         data.jackpot1 = static_cast<uint32_t>(SlotConf::JackpotMin);
         AddCredit(data.credit, amount);
+        change.jackpotPaid = amount;
         stats.creditOut += amount;
         stats.creditOutJackpot += amount;
         stats.jackpot1Count += 1;
@@ -582,6 +615,7 @@ void Slot::NextHand() {
 
 void Slot::PayPrizes() {
     AddCredit(data.credit, data.prize);
+    change.prizePaid = data.prize;
     stats.creditOut += data.prize;
     data.state = SlotState::BET;
 }
@@ -604,7 +638,8 @@ int Slot::BuyExtra() {
     stats.extraBought += 1;
     AddCredit(data.credit, -static_cast<int64_t>(extraPrice));
     stats.creditIn += extraPrice;
-    if (data.ballCount >= 41) {
+    change = {data.credit, 0, 0};
+    if (data.ballCount >= static_cast<uint32_t>(SlotConf::BallsMax)) {
         data.state = SlotState::BET;
     }
     if (data.ballCount >= 40 && result.goodCount[0] == 0) {
@@ -626,6 +661,7 @@ int Slot::StopExtra() {
     if (data.state != SlotState::EXTRA) {
         return -1;
     }
+    change = {data.credit, 0, 0};
     PayPrizes();
     Save();
     return 0;

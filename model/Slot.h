@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/SlotChange.h"
 #include "model/SlotData.h"
 #include "model/SlotResult.h"
 #include "model/SlotStats.h"
@@ -23,6 +24,8 @@ public:
     SlotStats stats;
     /// Latest evaluation of the current hand, made by Play and BuyExtra.
     SlotResult result;
+    /// What the last Play, BuyExtra or StopExtra paid, and the balance before it.
+    SlotChange change;
     /// Price of the next extra ball; meaningful in EXTRA, where 0 is a free ball.
     int32_t extraPrice = 0;
     bool initied = false;
@@ -44,12 +47,23 @@ public:
     void ShuffleCards();
     /// Hand price: open cards times bet.
     int GetPrice() const;
+    /// Credits that prize kind pays on one card at the current bet.
+    uint32_t PrizeValue(int kind) const;
+    /// Sets the bet per card; a value past either end wraps round to the other (11 is 1,
+    /// 0 is 10). Refused (-1, nothing changes) while a hand is open in the extra phase.
+    int SetBet(int bet);
+    /// Sets the number of open cards, wrapping the same way within 1 to 4.
+    int SetCardsOpen(int cards);
 
     // Evaluation.
     /// A fresh result with the marks of the first count balls.
     SlotResult MarkBalls(int count) const;
     /// Fills the paid and good patterns of the open cards into result and returns it.
     SlotResult CheckPrizes(SlotResult result, bool extra, bool canJack) const;
+    /// What the cards show once the first count balls of the hand are out: for the first
+    /// 29 a fresh evaluation without the extra and jackpot switches, from the thirtieth on
+    /// the hand's own result.
+    SlotResult ShownResult(int count) const;
 
     // Extra-ball price and steering.
     /// Price of the ball after ballPos drawn balls, or -1 when no extra ball is offered.

@@ -10,6 +10,12 @@ namespace bingo {
 struct SlotConf {
     static constexpr int32_t BetMax = 10;
     static constexpr int32_t CardMax = 4;
+    /// Prize kinds (rows of prizeTable) and prize patterns (rows of prizeMask).
+    static constexpr int32_t KindCount = 12;
+    static constexpr int32_t PatternCount = 19;
+    /// Balls of a hand before the first extra ball, and the most a hand can have.
+    static constexpr int32_t HandBalls = 30;
+    static constexpr int32_t BallsMax = 41;
     /// Jackpot accumulator bounds, in jackpot units (2500 units pay one credit).
     static constexpr int32_t JackpotMin = 40000000;
     static constexpr int32_t JackpotMax = 400000000;
@@ -20,16 +26,16 @@ struct SlotConf {
     static constexpr uint32_t rewardCreditToAdd = 5000;
 
     /// Credits per bet of each prize kind.
-    static constexpr std::array<uint32_t, 12> prizeTable = {1500, 750, 500, 200, 100, 100,
-                                                            40,   40,  10,  8,   3,   3};
+    static constexpr std::array<uint32_t, KindCount> prizeTable = {1500, 750, 500, 200, 100, 100,
+                                                                   40,   40,  10,  8,   3,   3};
 
-    static constexpr std::array<std::string_view, 12> prizeName = {
+    static constexpr std::array<std::string_view, KindCount> prizeName = {
         "bingo", "perimetro", "dupTri", "MW",   "Dupla", "M",
         "Quad",  "^v",        "tri",    "mais", "v",     "line"};
 
     /// [j][0] card mask of pattern j, [j][1] its prize kind. Larger patterns come first:
     /// a pattern is not paid when an earlier one that contains it is complete too.
-    static constexpr std::array<std::array<uint32_t, 2>, 19> prizeMask = {{
+    static constexpr std::array<std::array<uint32_t, 2>, PatternCount> prizeMask = {{
         {0x7FFF, 0},   // bingo
         {0x7E3F, 1},   // perimetro
         {0x7D5F, 2},   // dupTri
@@ -52,16 +58,16 @@ struct SlotConf {
     }};
 
     /// Percent chance, per pattern, that a pattern won with the thirty balls loses a ball.
-    static constexpr std::array<uint32_t, 19> removeFactorMask = {95, 90, 90, 20, 0, 0, 0, 0, 0, 5,
-                                                                  5,  0,  0,  0,  0, 0, 0, 0, 0};
+    static constexpr std::array<uint32_t, PatternCount> removeFactorMask = {
+        95, 90, 90, 20, 0, 0, 0, 0, 0, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0};
 
     /// Per extra ball bought: negative, chance to take back a fresh win; positive, chance
     /// to replace a ball that won nothing.
-    static constexpr std::array<int32_t, 12> removeFactorPrizeExtra = {-2, -6, -8, 0, -5, 2,
-                                                                       7,  2,  5,  5, 4,  0};
+    static constexpr std::array<int32_t, KindCount> removeFactorPrizeExtra = {-2, -6, -8, 0, -5, 2,
+                                                                              7,  2,  5,  5, 4,  0};
 
     /// [kind][extra ball] bets that one good pattern of the kind adds to the next price.
-    static constexpr std::array<std::array<float, 12>, 12> extraPrice = {{
+    static constexpr std::array<std::array<float, 12>, KindCount> extraPrice = {{
         {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 60, 71},
         {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41},
         {20, 21, 21, 22, 22, 22, 23, 23, 23, 24, 24, 24},

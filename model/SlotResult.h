@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/BingoCardResult.h"
+#include "model/SlotConf.h"
 
 namespace bingo {
 
@@ -12,11 +13,11 @@ namespace bingo {
 struct SlotResult {
     std::array<BingoCardResult, 4> cards{};
     /// Per prize kind, union over the open cards of the missing cells of counted good patterns.
-    std::array<uint32_t, 12> maskPrizeGood{};
+    std::array<uint32_t, SlotConf::KindCount> maskPrizeGood{};
     /// Per prize kind, counted good patterns; only with the extra switch on.
-    std::array<uint32_t, 12> goodCount{};
+    std::array<uint32_t, SlotConf::KindCount> goodCount{};
     /// Per prize kind, paid patterns.
-    std::array<uint32_t, 12> prizeCount{};
+    std::array<uint32_t, SlotConf::KindCount> prizeCount{};
     uint32_t prizeTotal = 0;
     uint32_t maskMaskId = 0;
     /// What the cards could win with the next ball; only with the extra switch on.

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/SlotConf.h"
+
 namespace bingo {
 
 /// Payout counters since the game object was created; never persisted.
@@ -15,7 +17,7 @@ struct SlotStats {
     int64_t creditOutJackpot = 0;
     int64_t extraBought = 0;
     /// Per prize kind, added after every evaluation of a hand, so a lasting win counts again.
-    std::array<int64_t, 12> prizeCount{};
+    std::array<int64_t, SlotConf::KindCount> prizeCount{};
 };
 
 }  // namespace bingo

@@ -6,8 +6,8 @@ SimGame::SimGame(uint64_t seed, int32_t cards, int32_t bet)
     : random_(seed), slot(Services{&random_, &store_, &clock_, &log_}) {
     slot.SetSimulator(true);
     slot.Init();
-    slot.data.cardOpen = static_cast<uint8_t>(cards);
-    slot.data.bet = static_cast<uint8_t>(bet);
+    slot.SetCardsOpen(cards);
+    slot.SetBet(bet);
 }
 
 uint64_t ChunkSeed(uint64_t seed, uint64_t k) {

@@ -28,6 +28,8 @@ TEST_F(SlotTest, ExtraBallPriceFollowsGoodPatternsHandsAndBet) {
         {"only tri: a free ball", {{8, 1}}, 30, 0, 1, 0},
         {"three near-wins from the fourth extra ball", {{8, 2}, {9, 1}}, 33, 15, 2, 2},
         {"three near-wins too early", {{8, 3}}, 32, 0, 1, 0},
+        {"two near-wins from the fourth extra ball add nothing", {{8, 1}, {9, 1}}, 34, 0, 1, 0},
+        {"three near-wins at the fifth extra ball add one", {{8, 1}, {9, 2}}, 34, 0, 1, 1},
         {"open phase with nothing good stays free", {}, 31, 0, 1, 0},
         {"discount never goes below zero", {}, 31, 5, 1, 0},
         {"column 10 of the full card is 60", {{0, 1}}, 40, 1, 1, 59},

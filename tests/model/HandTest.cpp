@@ -187,6 +187,17 @@ TEST_F(HandTest, CreditAdditionsStopAtTheTopInsteadOfWrapping) {
     EXPECT_EQ(slot.data.credit, kTop);
 }
 
+// A jackpot that has grown pays what it has grown to, then starts again at its minimum.
+TEST_F(HandTest, AGrownJackpotPaysItsGrownAmount) {
+    slot.data.jackpot1 = 123456789;
+    ScriptOrder(Numbers(0, kFull));
+    random.Push({95});
+    ASSERT_EQ(slot.Play(), 0);
+    EXPECT_EQ(slot.result.jackpot1, 49382u);  // (123456789 + 1) / 2500
+    EXPECT_EQ(slot.data.jackpot1, 40000000u);
+    EXPECT_EQ(slot.stats.creditOutJackpot, 49382);
+}
+
 TEST_F(HandTest, JackpotAccumulatorWrapsAsUnsigned32Bits) {
     slot.data.jackpot1 = 0xFFFFFFFEu;
     slot.data.bet = 4;
@@ -235,6 +246,84 @@ TEST_F(HandTest, ExtraPhaseEndsAfterTheFortiethOrTheFortyFirstBall) {
         EXPECT_EQ(slot.data.prize, prize);
         EXPECT_EQ(slot.data.credit, 10000 - 1 - paid + prize);
     }
+}
+
+// Still one ball short of the full card after the 41st ball: the hand closes there all the
+// same, and no 42nd ball is sold.
+TEST_F(HandTest, AHandStillOneShortAfterTheFortyFirstBallClosesThere) {
+    std::vector<uint8_t> extra = Numbers(1, 0x01FF);  // nine balls that win nothing
+    extra.push_back(Number(0, 12));                   // ball 40: one short of the full card
+    extra.push_back(Number(1, 9));                    // ball 41 wins nothing
+    ScriptOrder(Numbers(0, kFull & ~(1u << 7) & ~(1u << 12)), extra);
+    ASSERT_EQ(slot.Play(), 0);
+    random.Push({99, 99, 99, 99, 99});  // balls 36 to 39 and 41 lose and keep their place
+    while (slot.data.ballCount < 40) {
+        ASSERT_EQ(slot.BuyExtra(), 0);
+    }
+    ASSERT_EQ(slot.data.state, SlotState::EXTRA);
+    ASSERT_NE(slot.result.goodCount[0], 0u);
+    ASSERT_EQ(slot.BuyExtra(), 0);
+    EXPECT_EQ(slot.data.ballCount, 41u);
+    EXPECT_NE(slot.result.goodCount[0], 0u);  // still one short
+    EXPECT_EQ(slot.data.state, SlotState::BET);
+    const Snapshot closed = Take();
+    EXPECT_EQ(slot.BuyExtra(), -1);
+    ExpectSame(closed, Take());
+}
+
+// Each operation tells the balance before it paid anything and what it paid, so the screen
+// counts the money in without working it out again.
+TEST_F(HandTest, EachOperationTellsWhatItPaidAndTheBalanceBefore) {
+    slot.data.bet = 4;
+    slot.data.jackpot1 = 50000000;
+    ScriptOrder(Numbers(0, kFull));
+    random.Push({95});
+    ASSERT_EQ(slot.Play(), 0);  // full card: a jackpot and 6000, paid at once
+    EXPECT_EQ(slot.change.creditBefore, 10000 - 4);
+    EXPECT_EQ(slot.change.jackpotPaid, 20000u);
+    EXPECT_EQ(slot.change.prizePaid, 6000u);
+    EXPECT_EQ(slot.data.credit, 10000 - 4 + 20000 + 6000);
+
+    slot.data.bet = 1;
+    PlayNearFullCard();  // the prize waits for the close
+    const int32_t afterStake = slot.data.credit;
+    EXPECT_EQ(slot.change.creditBefore, afterStake);
+    EXPECT_EQ(slot.change.jackpotPaid, 0u);
+    EXPECT_EQ(slot.change.prizePaid, 0u);
+    const int32_t price = slot.extraPrice;
+    random.Push({99});
+    ASSERT_EQ(slot.BuyExtra(), 0);  // the full card, still open for more balls
+    EXPECT_EQ(slot.change.creditBefore, afterStake - price);
+    EXPECT_EQ(slot.change.prizePaid, 0u);
+    ASSERT_EQ(slot.StopExtra(), 0);
+    EXPECT_EQ(slot.change.creditBefore, afterStake - price);
+    EXPECT_EQ(slot.change.prizePaid, 1500u);
+    EXPECT_EQ(slot.data.credit, afterStake - price + 1500);
+}
+
+TEST_F(HandTest, BetAndOpenCardsWrapRoundAndWaitForTheHandToClose) {
+    struct Case {
+        int asked;
+        int bet;
+        int cards;
+    };
+    for (const Case c : {Case{1, 1, 1}, Case{10, 10, 2}, Case{11, 1, 3}, Case{0, 10, 4},
+                         Case{-1, 9, 3}, Case{25, 5, 1}}) {
+        ASSERT_EQ(slot.SetBet(c.asked), 0);
+        ASSERT_EQ(slot.SetCardsOpen(c.asked), 0);
+        EXPECT_EQ(slot.data.bet, c.bet) << c.asked;
+        EXPECT_EQ(slot.data.cardOpen, c.cards) << c.asked;
+    }
+    ASSERT_EQ(slot.SetBet(3), 0);
+    ASSERT_EQ(slot.SetCardsOpen(1), 0);
+    EXPECT_EQ(slot.GetPrice(), 3);
+    EXPECT_EQ(slot.PrizeValue(0), 4500u);
+    EXPECT_EQ(slot.PrizeValue(SlotConf::KindCount - 1), 9u);
+    PlayNearFullCard();
+    EXPECT_EQ(slot.SetBet(4), -1);
+    EXPECT_EQ(slot.SetCardsOpen(2), -1);
+    EXPECT_EQ(slot.data.bet, 3);
+    EXPECT_EQ(slot.data.cardOpen, 1);
 }
 
 TEST_F(HandTest, EveryHandLogsTheExtraBallsWithTwoDigits) {
