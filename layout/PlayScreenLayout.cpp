@@ -20,7 +20,6 @@ constexpr Color kCreditYellow = Color::FromRgb(0xFFE94A);
 constexpr Color kBallGreen = Color::FromRgb(0x5CFF6A);
 constexpr Color kGoodOrange = Color::FromRgb(0xFFA040);
 constexpr Color kCaptionOff{0.72f, 0.72f, 0.76f, 1.0f};
-constexpr Color kAutoOff{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kRim{0.0f, 0.0f, 0.0f, 0.85f};
 constexpr Color kShadow{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kSimulatorTint{1.0f, 1.0f, 1.0f, 0.94f};
@@ -55,9 +54,9 @@ constexpr float kLowerY = -32.0f;
 constexpr float kGaugeWidth = 184.0f;
 constexpr float kGaugeHeight = 18.0f;
 constexpr float kKnobSize = 38.0f;
-// The controller moves the knob from x -132 (slowest) to 0 (fastest): the knob's parent
-// sits half that range right of the gauge's centre.
-constexpr float kKnobRange = 132.0f;
+// The controller moves the knob within its range to the left of 0 (fastest): the knob's
+// parent sits half that range right of the gauge's centre.
+constexpr float kKnobRange = GameCtrl::kSpeedKnobRange;
 
 // Markers along the top edge, over the big display.
 constexpr float kMarkerY = 497.0f;
@@ -77,7 +76,7 @@ constexpr float kBackgroundWidth = 2600.0f;
 constexpr float kBackgroundHeight = 1500.0f;
 
 struct ButtonSpec {
-    int32_t index;
+    PlayButton button;
     const char* face;
     float width;
 };
@@ -85,13 +84,13 @@ struct ButtonSpec {
 // Buttons from left to right: the two machine settings, the three bet-phase commands, then
 // the extra-ball and play buttons nearest the player's right hand.
 constexpr std::array<ButtonSpec, GameCtrl::kButtons> kButtonRow{{
-    {kButtonSpeed, "button_blue", 250.0f},
-    {kButtonAuto, "button_red", 250.0f},
-    {kButtonBet, "button_blue", 270.0f},
-    {kButtonCards, "button_blue", 270.0f},
-    {kButtonCardNumber, "button_blue", 270.0f},
-    {kButtonExtra, "button_orange", 290.0f},
-    {kButtonPlay, "button_green", 330.0f},
+    {PlayButton::Speed, "button_blue", 250.0f},
+    {PlayButton::Auto, "button_red", 250.0f},
+    {PlayButton::Bet, "button_blue", 270.0f},
+    {PlayButton::Cards, "button_blue", 270.0f},
+    {PlayButton::CardNumbers, "button_blue", 270.0f},
+    {PlayButton::Extra, "button_orange", 290.0f},
+    {PlayButton::Play, "button_green", 330.0f},
 }};
 
 struct CounterSpec {
@@ -181,12 +180,12 @@ Element& BuildButtons(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl,
     std::array<float, GameCtrl::kButtons> xOf{};
     float left = -rowWidth / 2.0f;
     for (const ButtonSpec& spec : kButtonRow) {
-        xOf[static_cast<size_t>(spec.index)] = left + spec.width / 2.0f;
+        xOf[static_cast<size_t>(IndexOf(spec.button))] = left + spec.width / 2.0f;
         left += spec.width + kButtonGap;
     }
     std::array<const ButtonSpec*, GameCtrl::kButtons> specOf{};
     for (const ButtonSpec& spec : kButtonRow) {
-        specOf[static_cast<size_t>(spec.index)] = &spec;
+        specOf[static_cast<size_t>(IndexOf(spec.button))] = &spec;
     }
 
     for (int32_t i = 0; i < GameCtrl::kButtons; ++i) {
@@ -203,29 +202,28 @@ Element& BuildButtons(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl,
         }
     }
 
-    Element& speedButton = *buttons[kButtonSpeed];
+    Element& speedButton = *buttons[IndexOf(PlayButton::Speed)];
     AddRim(AddStaticText(speedButton, "caption", "SPEED|VELOCIDADE|VELOCIDAD", kSmallCaptionFont,
                          kWhite, 0.0f, kUpperY, speedButton.size.x, 50.0f),
            2.0f);
     BuildSpeedGauge(speedButton, sprites, ctrl);
 
-    Element& autoButton = *buttons[kButtonAuto];
+    Element& autoButton = *buttons[IndexOf(PlayButton::Auto)];
     AddRim(AddStaticText(autoButton, "caption", "AUTO PLAY|AUTOMÁTICO|AUTOMÁTICO",
                          kSmallCaptionFont, kWhite, 0.0f, kUpperY, autoButton.size.x, 50.0f),
            2.0f);
-    Element& mode = AddText(autoButton, "txtAutoGame", "MANUAL", kSmallCaptionFont, kAutoOff, 0.0f,
-                            kLowerY, autoButton.size.x, 50.0f);
+    Element& mode = AddText(autoButton, "txtAutoGame", "MANUAL", kSmallCaptionFont,
+                            GameCtrl::kAutoOffColor, 0.0f, kLowerY, autoButton.size.x, 50.0f);
     AddRim(mode, 2.0f);
     ctrl.txtAutoGame = &mode;
 
     GameCtrl* c = &ctrl;
-    buttons[kButtonBet]->button->onClick = [c] { c->OnClickBet(); };
-    buttons[kButtonCards]->button->onClick = [c] { c->OnClickCards(); };
-    buttons[kButtonCardNumber]->button->onClick = [c] { c->OnClickCardNumber(); };
-    buttons[kButtonExtra]->button->onClick = [c] { c->OnClickExtra(true); };
-    buttons[kButtonPlay]->button->onClick = [c] { c->OnClickPlay(true); };
-    buttons[kButtonSpeed]->button->onClick = [c] { c->OnClickSpeed(); };
-    buttons[kButtonAuto]->button->onClick = [c] { c->OnClickAuto(); };
+    for (const PlayButtonInfo& info : kPlayButtons) {
+        const PlayButton which = info.button;
+        buttons[static_cast<size_t>(IndexOf(which))]->button->onClick = [c, which] {
+            PressPlayButton(*c, which);
+        };
+    }
     return holder;
 }
 
@@ -315,29 +313,13 @@ AudioCtrl& BuildAudio(Element& screen, AudioOutput& audio) {
 
 }  // namespace
 
-int32_t PlayCommandButton(std::string_view name) {
-    for (const PlayCommand& command : kPlayCommands) {
-        if (command.name == name) {
-            return command.button;
-        }
-    }
-    return -1;
-}
-
 Element* PlayScreen::ButtonOfKey(Key key) const {
-    for (const PlayKey& binding : kPlayKeys) {
-        if (binding.key == key) {
-            return buttons[static_cast<size_t>(binding.button)];
-        }
-    }
-    return nullptr;
+    const int32_t index = PlayButtonOfKey(key);
+    return index < 0 ? nullptr : buttons[static_cast<size_t>(index)];
 }
 
-bool PlayScreen::Press(int32_t index) const {
-    if (index < 0 || index >= GameCtrl::kButtons) {
-        return false;
-    }
-    Element* button = buttons[static_cast<size_t>(index)];
+bool PlayScreen::Press(PlayButton which) const {
+    Element* button = buttons[static_cast<size_t>(IndexOf(which))];
     Stage* stage = button != nullptr ? button->GetStage() : nullptr;
     return stage != nullptr && stage->Click(*button);
 }

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "platform/Services.h"
 #include "play/AudioCtrl.h"
 #include "play/GameCtrl.h"
+#include "play/PlayButtons.h"
 #include "runtime/AudioOutput.h"
 #include "runtime/Element.h"
 #include "runtime/InputEvent.h"
@@ -15,53 +15,6 @@
 namespace bingo {
 
 class Stage;
-
-/// Indices of the play screen's buttons, children of the buttons holder.
-inline constexpr int32_t kButtonBet = 0;
-inline constexpr int32_t kButtonCards = 1;
-inline constexpr int32_t kButtonCardNumber = 2;
-inline constexpr int32_t kButtonExtra = 3;
-inline constexpr int32_t kButtonPlay = 4;
-inline constexpr int32_t kButtonSpeed = 5;
-inline constexpr int32_t kButtonAuto = 6;
-
-/// A key of the keyboard and the button it presses.
-struct PlayKey {
-    Key key = Key::Other;
-    int32_t button = -1;
-};
-
-/// The keyboard of the play screen: Space or Enter play, X extra ball, B bet, C open cards,
-/// N card numbers, S speed, A automatic play.
-inline constexpr std::array<PlayKey, 8> kPlayKeys{{
-    {Key::Space, kButtonPlay},
-    {Key::Enter, kButtonPlay},
-    {Key::X, kButtonExtra},
-    {Key::B, kButtonBet},
-    {Key::C, kButtonCards},
-    {Key::N, kButtonCardNumber},
-    {Key::S, kButtonSpeed},
-    {Key::A, kButtonAuto},
-}};
-
-/// A command word of a press script and the button it presses.
-struct PlayCommand {
-    std::string_view name;
-    int32_t button = -1;
-};
-
-inline constexpr std::array<PlayCommand, 7> kPlayCommands{{
-    {"bet", kButtonBet},
-    {"cards", kButtonCards},
-    {"numbers", kButtonCardNumber},
-    {"extra", kButtonExtra},
-    {"play", kButtonPlay},
-    {"speed", kButtonSpeed},
-    {"auto", kButtonAuto},
-}};
-
-/// The button index of a command word ("play", "extra", ...), or -1.
-int32_t PlayCommandButton(std::string_view name);
 
 struct PlayScreenOptions {
     /// Shows the simulator panel: the play button then runs the payout simulation.
@@ -82,9 +35,9 @@ struct PlayScreen {
 
     /// The button a key presses, or nullptr.
     Element* ButtonOfKey(Key key) const;
-    /// Presses button index as the player would: nothing when it is not pressable or the
-    /// screen is not on a stage. True when the press reached the button's handler.
-    bool Press(int32_t index) const;
+    /// Presses a button as the player would: nothing when it is not pressable or the screen
+    /// is not on a stage. True when the press reached the button's handler.
+    bool Press(PlayButton which) const;
 };
 
 /// Builds the whole play screen on the 1920 x 1080 canvas as a new last child of parent:
@@ -99,7 +52,7 @@ struct PlayScreen {
 PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput& audio,
                            const Services& services, const PlayScreenOptions& options = {});
 
-/// Makes the stage's keyboard press the screen's buttons (kPlayKeys).
+/// Makes the stage's keyboard press the screen's buttons (kPlayButtons).
 void BindPlayKeys(Stage& stage, const PlayScreen& screen);
 
 }  // namespace bingo

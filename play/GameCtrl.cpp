@@ -1,5 +1,6 @@
 #include "play/GameCtrl.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -11,9 +12,8 @@ namespace bingo {
 namespace {
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kAutoOn{1.0f, 0.7f, 0.0f, 1.0f};
-constexpr Color kAutoOff{1.0f, 1.0f, 0.0f, 1.0f};
-constexpr float kSpeedIndicatorRange = 132.0f;
+constexpr Color kNumberWhite = kWhite;
+constexpr Color kNumberBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 constexpr float kFontLarge = 48.0f;
 constexpr float kFontMiddle = 38.0f;
@@ -58,6 +58,11 @@ void GameCtrl::OnCreate() {
             marker->Hide();
         }
     }
+}
+
+void GameCtrl::RemapReferences(const CloneMap& map) {
+    static_cast<void>(map);
+    show.Serve(*this);
 }
 
 void GameCtrl::GetBalls() {
@@ -124,7 +129,7 @@ void GameCtrl::UpdateDisplay() {
 
 void GameCtrl::UpdateDisplay(int32_t credVal, uint32_t prizeVal) {
     SetCounter(credit, credVal);
-    SetCounter(bet, static_cast<int64_t>(slot.data.cardOpen) * slot.data.bet);
+    SetCounter(bet, slot.GetPrice());
     SetCounter(prize, prizeVal);
     jackpotText(static_cast<int32_t>(slot.data.jackpot1 / 100u));
 }
@@ -154,45 +159,48 @@ void GameCtrl::UpdateJackOpen() {
 }
 
 void GameCtrl::UpdateButtons() {
+    constexpr PlayButton kExtra = PlayButton::Extra;
+    constexpr PlayButton kPlay = PlayButton::Play;
     const bool extraPhase = slot.data.state == SlotState::EXTRA;
-    SetCaption(0, kCaptionBet, 0.0f);
-    SetCaption(1, kCaptionCards, 0.0f);
-    SetCaption(2, kCaptionCardNumbers, 0.0f);
-    const bool betting = !ballDropping && !extraPhase;
-    for (int32_t i = 0; i < 3; ++i) {
-        SetButton(i, betting);
+    const ShowPhase phase = show.Phase();
+    const bool dropping = phase == ShowPhase::DROP || phase == ShowPhase::DROP_EXTRA;
+    SetCaption(PlayButton::Bet, kCaptionBet, 0.0f);
+    SetCaption(PlayButton::Cards, kCaptionCards, 0.0f);
+    SetCaption(PlayButton::CardNumbers, kCaptionCardNumbers, 0.0f);
+    for (const PlayButton setup : {PlayButton::Bet, PlayButton::Cards, PlayButton::CardNumbers}) {
+        SetButton(setup, !dropping && !extraPhase);
     }
-    SetButton(3, !ballDropping);
+    SetButton(kExtra, !dropping);
 
-    Element* caption4 = buttonText[4];
-    auto setWidth = [caption4](float width) {
-        if (caption4 != nullptr) {
-            caption4->SetScale(width, 1.0f, 1.0f);
+    Element* playCaption = buttonText[static_cast<size_t>(IndexOf(kPlay))];
+    auto setWidth = [playCaption](float width) {
+        if (playCaption != nullptr) {
+            playCaption->SetScale(width, 1.0f, 1.0f);
         }
     };
-    if (!ballDropping) {
-        SetButton(4, true);
+    if (!dropping) {
+        SetButton(kPlay, true);
         if (!extraPhase) {
-            SetCaption(3, kCaptionTurbo, kFontLarge);
-            SetCaption(4, kCaptionPlay, kFontLarge);
+            SetCaption(kExtra, kCaptionTurbo, kFontLarge);
+            SetCaption(kPlay, kCaptionPlay, kFontLarge);
             setWidth(1.0f);
         } else {
-            SetCaption(3, kCaptionBuyExtra, kFontLarge);
-            SetCaption(4, kCaptionCancel, kFontSmall);
+            SetCaption(kExtra, kCaptionBuyExtra, kFontLarge);
+            SetCaption(kPlay, kCaptionCancel, kFontSmall);
             setWidth(kCancelWidth);
         }
-    } else if (!ballDroppingExtra) {
-        SetCaption(3, kCaptionTurbo, kFontLarge);
-        SetButton(4, true);
-        SetCaption(4, pauseDrop ? kCaptionDrop : kCaptionPause, kFontMiddle);
+    } else if (phase == ShowPhase::DROP) {
+        SetCaption(kExtra, kCaptionTurbo, kFontLarge);
+        SetButton(kPlay, true);
+        SetCaption(kPlay, pauseDrop ? kCaptionDrop : kCaptionPause, kFontMiddle);
         setWidth(1.0f);
     } else {
-        SetButton(4, false);
+        SetButton(kPlay, false);
         if (scretchBall < 0) {
-            SetCaption(3, kCaptionBuyExtra, kFontLarge);
+            SetCaption(kExtra, kCaptionBuyExtra, kFontLarge);
         } else {
-            SetButton(3, true);
-            SetCaption(3, kCaptionScratch, kFontMiddle);
+            SetButton(kExtra, true);
+            SetCaption(kExtra, kCaptionScratch, kFontMiddle);
         }
     }
 }
@@ -214,17 +222,13 @@ Slot& GameCtrl::GetSlot() {
     return slot;
 }
 
-bool GameCtrl::CanButtonExit() const {
-    return !adWaitOn && !ballDropping && !prizePaying;
-}
-
 void GameCtrl::ChangeAuto(bool on) {
     autoGame = on;
     if (txtAutoGame == nullptr || !txtAutoGame->text) {
         return;
     }
     txtAutoGame->text->text = on ? "AUTO" : "MANUAL";
-    txtAutoGame->text->color = on ? kAutoOn : kAutoOff;
+    txtAutoGame->text->color = on ? kAutoOnColor : kAutoOffColor;
 }
 
 void GameCtrl::StopAutoGame() {
@@ -240,8 +244,8 @@ void GameCtrl::SetSpeed(int32_t sp) {
     speedValue = sp;
     if (speed != nullptr) {
         const float x =
-            static_cast<float>(sp) / static_cast<float>(kSpeedSteps - 1) * kSpeedIndicatorRange -
-            kSpeedIndicatorRange;
+            static_cast<float>(sp) / static_cast<float>(kSpeedSteps - 1) * kSpeedKnobRange -
+            kSpeedKnobRange;
         speed->SetPosition(x, 0.0f, 0.0f);
     }
 }
@@ -269,6 +273,41 @@ void GameCtrl::CheckHeart() {
     }
 }
 
+void GameCtrl::UpdateBallNumbers(int32_t begin, bool rePos) {
+    const auto lastGroup = static_cast<int32_t>(resources.ballColor.size()) - 1;
+    for (int32_t k = std::max(begin, 0); k < kBallViews; ++k) {
+        BingoBall* view = ball[static_cast<size_t>(k)];
+        if (view == nullptr) {
+            continue;
+        }
+        const int32_t n = slot.data.balls[static_cast<size_t>(k)];
+        const int32_t group = std::clamp((n - 1) / 10, 0, lastGroup);
+        const Color color = group % 2 == 1 && group != 1 ? kNumberWhite : kNumberBlack;
+        if (view->text != nullptr && view->text->text) {
+            view->text->text->color = color;
+            view->text->text->text = std::to_string(n);
+        }
+        if (view->textShadow != nullptr && view->textShadow->shadow) {
+            view->textShadow->shadow->color = color;
+        }
+        if (view->image != nullptr && view->image->image) {
+            view->image->image->sprite = resources.ballColor[static_cast<size_t>(group)];
+        }
+        view->number = n;
+        if (rePos) {
+            view->GetElement().SetPosition(ballRestPos.x, ballRestPos.y, ballRestPos.z);
+        }
+    }
+}
+
+void GameCtrl::StopCardAnimation() {
+    for (BingoCard* card : bingoCards) {
+        if (card != nullptr) {
+            card->doAnimation = false;
+        }
+    }
+}
+
 void GameCtrl::CreateTrack() {
     bingoTrack = BuildPlayTracks();
 }
@@ -279,15 +318,15 @@ void GameCtrl::PlayClip(AudioClip clip) {
     }
 }
 
-void GameCtrl::SetButton(int32_t index, bool pressable) {
-    Element* button = buttonList[static_cast<size_t>(index)];
+void GameCtrl::SetButton(PlayButton which, bool pressable) {
+    Element* button = buttonList[static_cast<size_t>(IndexOf(which))];
     if (button != nullptr && button->button) {
         button->button->pressable = pressable;
     }
 }
 
-void GameCtrl::SetCaption(int32_t index, const char* caption, float fontSize) {
-    Element* text = buttonText[static_cast<size_t>(index)];
+void GameCtrl::SetCaption(PlayButton which, const char* caption, float fontSize) {
+    Element* text = buttonText[static_cast<size_t>(IndexOf(which))];
     if (text == nullptr || !text->text) {
         return;
     }

@@ -13,8 +13,11 @@
 #include "play/BingoBall.h"
 #include "play/BingoCard.h"
 #include "play/BingoTrack.h"
+#include "play/HandShow.h"
 #include "play/MiniCtrl.h"
+#include "play/PlayButtons.h"
 #include "play/ResourcesCtrl.h"
+#include "runtime/Color.h"
 #include "runtime/Element.h"
 #include "runtime/ScreenObject.h"
 #include "runtime/Sequence.h"
@@ -24,21 +27,26 @@
 namespace bingo {
 
 /// The play screen's controller. It owns the game object and the sprite catalogue, finds its
-/// views at set-up, turns the player's presses into game actions, shows each hand the model
-/// has decided as a ball drop, and counts the winnings into the credit counter. Timed
-/// sequences and handlers coordinate only through the flags below; all run on the main
-/// thread. Not meant to be cloned: the screen holds one.
+/// views at set-up and turns the player's presses into game actions; its hand show drops
+/// each hand the model has decided and counts the winnings into the credit counter, and
+/// decides what a press may do meanwhile. All runs on the main thread. Not meant to be
+/// cloned: the screen holds one.
 class GameCtrl : public ScreenObject {
 public:
     static constexpr int32_t kBallViews = 45;
     static constexpr int32_t kTrackedBalls = 40;
     static constexpr int32_t kTracks = 4;
     static constexpr int32_t kCards = 4;
-    static constexpr int32_t kButtons = 7;
+    static constexpr int32_t kButtons = kPlayButtonCount;
     static constexpr int32_t kCaptions = 5;
     static constexpr int32_t kCounters = 6;
     static constexpr int32_t kSpeedSteps = 21;
     static constexpr int32_t kSpeedStart = 10;
+    /// The speed indicator moves from x -kSpeedKnobRange (slowest) to 0 (fastest).
+    static constexpr float kSpeedKnobRange = 132.0f;
+    /// The colours of the AUTO and MANUAL label.
+    static constexpr Color kAutoOnColor{1.0f, 0.7f, 0.0f, 1.0f};
+    static constexpr Color kAutoOffColor{1.0f, 1.0f, 0.0f, 1.0f};
     /// Automatic play's extra-ball limit when no help screen is attached.
     static constexpr int32_t kExtraAutoDefault = 30;
 
@@ -93,10 +101,13 @@ public:
     // --- views and state
     /// View k shows the ball drawn in place k + 1 of the hand; views 0 to 39 run on tracks.
     std::array<BingoBall*, kBallViews> ball{};
+    // What the hand show is doing, for those who read it; only the show writes them, and the
+    // commands decide from its phase.
     bool ballDropping = false;
     bool soundPlaying = false;
     bool prizePaying = false;
     bool jackpotPaying = false;
+    /// The last drop was an extra ball (until the next hand starts).
     bool ballDroppingExtra = false;
     bool pauseDrop = false;
     bool pauseDropOne = false;
@@ -120,29 +131,30 @@ public:
     float autoTime = 0.0f;
     /// Scratch step of the newest extra ball: -1 none, else 0 to 6.
     int32_t scretchBall = -1;
+    /// The prize count-up pays the rest at its next step.
     bool fastPay = false;
     /// Patterns whose sounds have played in this hand.
     uint32_t sndMaskMaskId = 0;
     float heartTime = 0.0f;
     int32_t heartFrame = 0;
     std::array<std::array<float, 2>, kSpeedSteps> speedList = kSpeedList;
+    /// The advert countdown runs.
     bool adWaitOn = false;
     float adWaitTime = 0.9f;
 
-    /// The in-game simulation run's state, and whether a run is going (a second play press
-    /// during a run does nothing, so two runs never step the same game object).
-    SimulationRun simulation;
-    bool simulatorRunning = false;
+    /// The drop, the payouts and the advert countdown, and what a press may do meanwhile.
+    HandShow show{*this};
 
-    /// The last started sequence of each kind; none until one starts.
-    SequenceHandle dropSequence;
-    SequenceHandle paySequence;
-    SequenceHandle jackpotSequence;
+    /// The in-game simulation run's state and its sequence (a second play press during a
+    /// run does nothing, so two runs never step the same game object).
+    SimulationRun simulation;
     SequenceHandle simulatorSequence;
-    SequenceHandle adSequence;
+    bool SimulatorRunning() const;
 
     // --- set-up, counters and buttons
     void OnCreate() override;
+    /// A copy's show serves the copy.
+    void RemapReferences(const CloneMap& map) override;
     void GetBalls();
     void GetDisplay();
     void GetButtons();
@@ -155,13 +167,14 @@ public:
     /// The jackpot counter's text for value in language id: "12,345.67", "4,000,00".
     static std::string JackpotString(int32_t value, int32_t languageId);
     void UpdateJackOpen();
-    /// Captions, fonts, enabled state and caption width of buttons 0 to 4.
+    /// Captions, fonts, enabled state and caption width of the bet, cards, card numbers,
+    /// extra and play buttons.
     void UpdateButtons();
     void ResetCards();
     /// The game object, initialised on first use.
     Slot& GetSlot();
     /// False while an advert countdown, a drop or a prize count-up runs.
-    bool CanButtonExit() const;
+    bool CanButtonExit() const { return show.CanLeave(); }
     void ChangeAuto(bool on);
     void StopAutoGame();
     /// Speed step sp (above 20 wraps to 0) and the indicator's place.
@@ -183,17 +196,15 @@ public:
     /// Heart, pause timer and automatic play.
     void Tick(float dt) override;
 
-    // --- ball drop
-    void StartDrop30(bool turbo);
-    void StartDropExtra();
+    // --- ball drop (the hand show runs it)
+    void StartDrop30(bool turbo) { show.ShowHand(turbo); }
+    void StartDropExtra() { show.ShowExtraBall(); }
     void UpdateBallNumbers(int32_t begin, bool rePos);
-    Sequence animeBallDropping(int32_t start, int32_t count, bool turbo);
-    void OnDropEnd();
+    void OnDropEnd() { show.OnDropEnd(); }
 
     // --- payouts
-    void StartAnimePay();
-    Sequence animePrizePay(int32_t prizeValue);
-    Sequence animeJackpot();
+    /// The count-up of the prize the game object has just paid.
+    void StartAnimePay() { show.ShowPayout(); }
     void StopCardAnimation();
 
     // --- simulation run
@@ -204,17 +215,18 @@ public:
     void IncriaseInterstitial();
     /// True when the press is used up by an interstitial countdown and no hand starts.
     bool CheckInterstitial();
-    Sequence InterstitialCounter();
 
 private:
+    friend class HandShow;  // the show draws on the controller's views and counters
+
+    /// Starts a hand, unless the press goes to an advert countdown; the no-credit sound
+    /// when the game object refuses it.
+    void StartHand(bool turbo);
     /// The limit up to which automatic play buys extra balls.
     int32_t ExtraAuto() const { return extraAuto != nullptr ? *extraAuto : kExtraAutoDefault; }
-    /// Bet, open cards and card numbers stay as they are during a countdown, a drop or the
-    /// extra phase.
-    bool SetupLocked() const;
     void PlayClip(AudioClip clip);
-    void SetButton(int32_t index, bool pressable);
-    void SetCaption(int32_t index, const char* caption, float fontSize);
+    void SetButton(PlayButton which, bool pressable);
+    void SetCaption(PlayButton which, const char* caption, float fontSize);
     static void SetCounter(Element* counter, int64_t value);
     static void SetCounterText(Element* counter, const std::string& value);
     Element* AdPanel() const;

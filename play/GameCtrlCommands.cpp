@@ -1,13 +1,10 @@
 #include <cstdint>
 
-#include "model/SlotConf.h"
 #include "play/GameCtrl.h"
 
 namespace bingo {
 namespace {
 
-// A second play press within this time after the previous one resumes a paused drop.
-constexpr float kQuickPress = 0.5f;
 // Automatic play's idle times before it acts.
 constexpr float kAutoBuyAfter = 1.0f;
 constexpr float kAutoCloseAfter = 2.0f;
@@ -22,134 +19,92 @@ constexpr uint32_t kBallCountingHand = 37;
 }  // namespace
 
 void GameCtrl::OnClickPlay(bool byUser) {
-    if (adWaitOn) {
+    if (show.Phase() == ShowPhase::COUNTDOWN) {
         return;
     }
     autoTime = 0.0f;
     if (byUser && autoGame) {
         ChangeAuto(false);
     }
-    if (simulator != nullptr && simulator->IsShown()) {
-        // One run at a time: two runs would step the same game object in turn.
-        if (!simulatorRunning) {
-            simulatorSequence = StartSequence(simulatorRun());
-        }
-        return;
-    }
-    if (soundPlaying) {
-        return;
-    }
-    if (prizePaying || jackpotPaying) {
-        fastPay = true;
-        return;
-    }
-    if (!ballDropping || ballDroppingExtra) {
-        if (slot.data.state == SlotState::EXTRA) {
+    switch (show.WhatPlayDoes(simulator != nullptr && simulator->IsShown())) {
+        case PlayAction::NOTHING:
+            return;
+        case PlayAction::SIMULATE:
+            // One run at a time: two runs would step the same game object in turn.
+            if (!SimulatorRunning()) {
+                simulatorSequence = StartSequence(simulatorRun());
+            }
+            return;
+        case PlayAction::HURRY:
+            show.Hurry();
+            return;
+        case PlayAction::CLOSE_EXTRA:
             slot.StopExtra();
-            CheckHeart();
-            if (miniCtrl != nullptr) {
-                miniCtrl->SetStayOn(true);
-            }
-            if (bigDisplay != nullptr) {
-                bigDisplay->SetBolin();
-            }
-            if (freeExtra != nullptr) {
-                freeExtra->Hide();
-            }
-            if (slot.data.state == SlotState::BET && slot.result.prizeTotal != 0) {
-                StartAnimePay();
-            }
-            UpdateButtons();
-            StopCardAnimation();
+            show.ShowClose();
             return;
-        }
-        if (CheckInterstitial()) {
+        case PlayAction::START_HAND:
+            StartHand(false);
             return;
-        }
-        if (slot.Play() == 0) {
-            StartDrop30(false);
-        } else if (audioCtrl != nullptr) {
-            PlayClip(audioCtrl->sndNoCredit);
-        }
-        return;
+        case PlayAction::PAUSE:
+            show.PauseOrStep();
+            return;
     }
-    if (!pauseDrop) {
-        pauseDrop = true;
-        UpdateButtons();
-    } else {
-        pauseDropOne = true;
-        if (pauseDropLastTime < kQuickPress) {
-            pauseDrop = false;
-            UpdateButtons();
-        }
-    }
-    pauseDropLastTime = 0.0f;
 }
 
 void GameCtrl::OnClickExtra(bool byUser) {
-    if (adWaitOn) {
+    if (show.Phase() == ShowPhase::COUNTDOWN) {
         return;
     }
     autoTime = 0.0f;
     if (byUser && autoGame) {
         ChangeAuto(false);
     }
-    if (scretchBall >= 0) {
-        ++scretchBall;
-        if (scretchBall >= static_cast<int32_t>(resources.scretch.size())) {
-            scretchBall = -1;
-        }
-        if (bigDisplay != nullptr && slot.data.ballCount > 0) {
-            bigDisplay->SetBigBall(slot.data.balls[slot.data.ballCount - 1], scretchBall);
-        }
-        return;
-    }
-    if (soundPlaying) {
-        return;
-    }
-    if (prizePaying || jackpotPaying) {
-        fastPay = true;
-        return;
-    }
-    if (ballDropping) {
-        return;
-    }
-    if (slot.data.state == SlotState::BET) {
-        if (CheckInterstitial()) {
+    switch (show.WhatExtraDoes()) {
+        case ExtraAction::NOTHING:
             return;
-        }
-        if (slot.Play() == 0) {
-            StartDrop30(true);
-        } else if (audioCtrl != nullptr) {
-            PlayClip(audioCtrl->sndNoCredit);
-        }
+        case ExtraAction::SCRATCH:
+            show.Scratch();
+            return;
+        case ExtraAction::HURRY:
+            show.Hurry();
+            return;
+        case ExtraAction::START_TURBO:
+            StartHand(true);
+            return;
+        case ExtraAction::BUY:
+            if (slot.BuyExtra() != 0) {
+                if (audioCtrl != nullptr) {
+                    PlayClip(audioCtrl->sndNoCredit);
+                }
+                return;
+            }
+            if (slot.data.ballCount == kBallCountingHand) {
+                IncriaseInterstitial();
+            }
+            show.ShowExtraBall();
+            return;
+    }
+}
+
+void GameCtrl::StartHand(bool turbo) {
+    if (CheckInterstitial()) {
         return;
     }
-    if (slot.BuyExtra() == 0) {
-        if (slot.data.ballCount == kBallCountingHand) {
-            IncriaseInterstitial();
-        }
-        StartDropExtra();
+    if (slot.Play() == 0) {
+        show.ShowHand(turbo);
     } else if (audioCtrl != nullptr) {
         PlayClip(audioCtrl->sndNoCredit);
     }
 }
 
-bool GameCtrl::SetupLocked() const {
-    return adWaitOn || ballDropping || slot.data.state == SlotState::EXTRA;
-}
-
 void GameCtrl::OnClickBet() {
-    if (SetupLocked()) {
+    if (!show.SetupOpen()) {
         return;
     }
     if (audioCtrl != nullptr) {
         PlayClip(audioCtrl->sndBtnBet);
     }
-    slot.data.bet = static_cast<uint8_t>(slot.data.bet + 1);
-    if (slot.data.bet > SlotConf::BetMax) {
-        slot.data.bet = 1;
-    }
+    slot.SetBet(slot.data.bet + 1);
     if (miniCtrl != nullptr) {
         miniCtrl->UpdateBet();
     }
@@ -160,16 +115,13 @@ void GameCtrl::OnClickBet() {
 }
 
 void GameCtrl::OnClickCards() {
-    if (SetupLocked()) {
+    if (!show.SetupOpen()) {
         return;
     }
     if (audioCtrl != nullptr) {
         PlayClip(audioCtrl->sndOpenCard);
     }
-    slot.data.cardOpen = static_cast<uint8_t>(slot.data.cardOpen + 1);
-    if (slot.data.cardOpen > SlotConf::CardMax) {
-        slot.data.cardOpen = 1;
-    }
+    slot.SetCardsOpen(slot.data.cardOpen + 1);
     ResetCards();
     if (miniCtrl != nullptr) {
         miniCtrl->ClearGood();
@@ -179,7 +131,7 @@ void GameCtrl::OnClickCards() {
 }
 
 void GameCtrl::OnClickCardNumber() {
-    if (SetupLocked()) {
+    if (!show.SetupOpen()) {
         return;
     }
     if (audioCtrl != nullptr) {
@@ -201,7 +153,7 @@ void GameCtrl::OnClickSpeed() {
 }
 
 void GameCtrl::OnClickAuto() {
-    if (adWaitOn) {
+    if (show.Phase() == ShowPhase::COUNTDOWN) {
         return;
     }
     autoTime = 0.0f;
@@ -212,7 +164,7 @@ void GameCtrl::OnClickAuto() {
 }
 
 void GameCtrl::TryAutoGame(float dt) {
-    if (ballDropping || prizePaying) {
+    if (!show.AutoMayAct()) {
         return;
     }
     autoTime += dt;

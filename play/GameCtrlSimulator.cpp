@@ -2,25 +2,21 @@
 
 #include "play/GameCtrl.h"
 #include "play/Language.h"
+#include "runtime/Stage.h"
 
 namespace bingo {
 namespace {
-
-// Clears the running flag however the run's frame goes away: at its end, or stopped.
-struct RunningFlag {
-    bool& flag;
-    explicit RunningFlag(bool& f) : flag(f) { flag = true; }
-    ~RunningFlag() { flag = false; }
-    RunningFlag(const RunningFlag&) = delete;
-    RunningFlag& operator=(const RunningFlag&) = delete;
-};
 
 constexpr float kDrawPause = 0.001f;
 
 }  // namespace
 
+bool GameCtrl::SimulatorRunning() const {
+    const Stage* stage = GetStage();
+    return stage != nullptr && stage->IsRunning(simulatorSequence);
+}
+
 Sequence GameCtrl::simulatorRun() {
-    const RunningFlag running(simulatorRunning);
     simulation.extraCount = 0;
     simulation.scapeCount = 0;
     simulation.iteration = 1000000;

@@ -29,6 +29,9 @@ std::string StripComments(std::string_view text) {
 
 std::string ButtonNames() {
     std::string names;
+    for (const PlayButtonInfo& button : kPlayButtons) {
+        names += (names.empty() ? "" : ", ") + std::string(button.name);
+    }
     for (const PressCommand& command : kPressCommands) {
         names += (names.empty() ? "" : ", ") + std::string(command.name);
     }
@@ -47,6 +50,11 @@ bool ReadCommand(PressStep& step) {
         step.kind = PressKind::Key;
         step.key = key.value_or(Key::Other);
         return key.has_value();
+    }
+    if (const int32_t button = PlayButtonNamed(command); button >= 0) {
+        step.kind = PressKind::Button;
+        step.target = button;
+        return true;
     }
     for (const PressCommand& known : kPressCommands) {
         if (known.name == command) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "layout/PlayScreenLayout.h"
+#include "play/PlayButtons.h"
 #include "runtime/InputEvent.h"
 
 namespace bingo {
@@ -16,9 +16,9 @@ namespace bingo {
 /// window's close button would.
 enum class PressKind : int32_t { Button, Key, Quit };
 
-/// The buttons a script can press. The play screen's seven come first, with the layout's
-/// indices (kButtonBet to kButtonAuto).
-inline constexpr int32_t kPressPlayMenu = 7;
+/// The buttons a script can press. The play screen's seven come first, with their indices
+/// in kPlayButtons.
+inline constexpr int32_t kPressPlayMenu = kPlayButtonCount;
 inline constexpr int32_t kPressPlayHelp = 8;
 inline constexpr int32_t kPressMenuPlay = 9;
 inline constexpr int32_t kPressMenuHelp = 10;
@@ -44,14 +44,9 @@ struct PressCommand {
     int32_t target = -1;
 };
 
-inline constexpr std::array<PressCommand, kPressTargets> kPressCommands{{
-    {"bet", kButtonBet},
-    {"cards", kButtonCards},
-    {"numbers", kButtonCardNumber},
-    {"extra", kButtonExtra},
-    {"play", kButtonPlay},
-    {"speed", kButtonSpeed},
-    {"auto", kButtonAuto},
+/// The words of the targets beyond the play screen's own buttons, whose words are in
+/// kPlayButtons.
+inline constexpr std::array<PressCommand, kPressTargets - kPlayButtonCount> kPressCommands{{
     {"play.menu", kPressPlayMenu},
     {"play.help", kPressPlayHelp},
     {"menu.play", kPressMenuPlay},
@@ -89,9 +84,9 @@ std::optional<Key> PressKeyOf(std::string_view name);
 
 /// Reads a press script: "FRAME:COMMAND" pairs separated by commas, spaces or line breaks,
 /// '#' starting a comment to the end of its line, as in "60:menu.play, 120:key:space,
-/// 400:extra". A command is a button word (kPressCommands), "key:NAME" or "quit". Frames run
-/// from 1 to maxFrame; the steps come back ordered by frame, steps of the same frame in script
-/// order. Nothing, with error set, when a pair cannot be read.
+/// 400:extra". A command is a button word (kPlayButtons, kPressCommands), "key:NAME" or "quit".
+/// Frames run from 1 to maxFrame; the steps come back ordered by frame, steps of the same frame in
+/// script order. Nothing, with error set, when a pair cannot be read.
 std::optional<std::vector<PressStep>> ParsePressScript(std::string_view text, int32_t maxFrame,
                                                        std::string* error);
 

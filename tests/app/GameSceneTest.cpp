@@ -135,7 +135,7 @@ TEST_F(GameSceneTest, ClosingAnOpenHandPaysThePendingPrizeIntoTheStore) {
     EXPECT_FALSE(store.Has("PCREDIT"));
 
     ASSERT_TRUE(Press(kPressMenuPlay));
-    ASSERT_TRUE(Press(kButtonPlay));
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));
     // With this seed the first hand opens an extra phase with a prize waiting.
     ASSERT_EQ(GameSlot().data.state, SlotState::EXTRA);
     const uint32_t prize = GameSlot().data.prize;
@@ -183,7 +183,7 @@ TEST_F(GameSceneTest, WithoutAdvertsNoneLoadsAndHandsGoOnUncounted) {
 
     ASSERT_TRUE(Press(kPressMenuPlay));
     scene->admob->handsPlayedSinceInterstitial = 28;
-    ASSERT_TRUE(Press(kButtonPlay));
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));
     EXPECT_EQ(GameSlot().data.hands, 1u);
     EXPECT_FALSE(scene->Game().adWaitOn);
     EXPECT_EQ(scene->admob->handsPlayedSinceInterstitial, 28);

@@ -17,11 +17,11 @@ TEST(PressScriptTest, ReadsPairsInFrameOrderKeepingSameFramePressesInScriptOrder
         "60:bet",
         1000, &error);
     ASSERT_TRUE(steps) << error;
-    const std::vector<std::pair<int32_t, int32_t>> expected{{60, kButtonPlay},
-                                                            {60, kButtonBet},
-                                                            {700, kButtonExtra},
-                                                            {700, kButtonPlay},
-                                                            {900, kButtonExtra}};
+    const std::vector<std::pair<int32_t, int32_t>> expected{{60, IndexOf(PlayButton::Play)},
+                                                            {60, IndexOf(PlayButton::Bet)},
+                                                            {700, IndexOf(PlayButton::Extra)},
+                                                            {700, IndexOf(PlayButton::Play)},
+                                                            {900, IndexOf(PlayButton::Extra)}};
     ASSERT_EQ(steps->size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ((*steps)[i].frame, expected[i].first) << i;

@@ -91,9 +91,9 @@ TEST_F(PlayScreenLayoutTest, AssignsEveryReferenceInTheChildOrderTheControllerFi
     EXPECT_NE(ctrl.bigDisplay, nullptr);
     EXPECT_NE(ctrl.miniCtrl, nullptr);
     ASSERT_NE(ctrl.speed, nullptr);
-    EXPECT_EQ(ctrl.speed->Parent()->Parent()->Parent(), screen.buttons[kButtonSpeed]);
+    EXPECT_EQ(ctrl.speed->Parent()->Parent()->Parent(), screen.buttons[IndexOf(PlayButton::Speed)]);
     ASSERT_NE(ctrl.txtAutoGame, nullptr);
-    EXPECT_EQ(ctrl.txtAutoGame->Parent(), screen.buttons[kButtonAuto]);
+    EXPECT_EQ(ctrl.txtAutoGame->Parent(), screen.buttons[IndexOf(PlayButton::Auto)]);
     for (const Element* marker : {ctrl.freeExtra, ctrl.extraBlue, ctrl.objHeart}) {
         ASSERT_NE(marker, nullptr);
         EXPECT_TRUE(marker->image);
@@ -218,8 +218,9 @@ TEST_F(PlayScreenLayoutTest, KeysPressTheirButtons) {
         press(play);
         EXPECT_TRUE(ctrl.ballDropping);
         // A drop refuses the bet-phase buttons, and their captions grey out.
-        EXPECT_FALSE(screen.buttons[kButtonBet]->button->pressable);
-        EXPECT_NE(screen.buttons[kButtonBet]->Child(0)->text->color, (Color{1, 1, 1, 1}));
+        EXPECT_FALSE(screen.buttons[IndexOf(PlayButton::Bet)]->button->pressable);
+        EXPECT_NE(screen.buttons[IndexOf(PlayButton::Bet)]->Child(0)->text->color,
+                  (Color{1, 1, 1, 1}));
         const int32_t before = data.bet;
         press(Key::B);
         EXPECT_EQ(data.bet, before);
@@ -232,16 +233,17 @@ TEST_F(PlayScreenLayoutTest, KeysPressTheirButtons) {
         }
         EXPECT_EQ(data.state, SlotState::BET);
         EXPECT_EQ(HeadlessRuntime::TextOf(*ctrl.credit), std::to_string(data.credit));
-        EXPECT_EQ(screen.buttons[kButtonBet]->Child(0)->text->color, (Color{1, 1, 1, 1}));
+        EXPECT_EQ(screen.buttons[IndexOf(PlayButton::Bet)]->Child(0)->text->color,
+                  (Color{1, 1, 1, 1}));
     }
 }
 
 TEST_F(PlayScreenLayoutTest, CommandWordsNameTheButtons) {
-    EXPECT_EQ(PlayCommandButton("play"), kButtonPlay);
-    EXPECT_EQ(PlayCommandButton("extra"), kButtonExtra);
-    EXPECT_EQ(PlayCommandButton("auto"), kButtonAuto);
-    EXPECT_EQ(PlayCommandButton("Play"), -1);
-    EXPECT_EQ(PlayCommandButton(""), -1);
+    EXPECT_EQ(PlayButtonNamed("play"), IndexOf(PlayButton::Play));
+    EXPECT_EQ(PlayButtonNamed("extra"), IndexOf(PlayButton::Extra));
+    EXPECT_EQ(PlayButtonNamed("auto"), IndexOf(PlayButton::Auto));
+    EXPECT_EQ(PlayButtonNamed("Play"), -1);
+    EXPECT_EQ(PlayButtonNamed(""), -1);
 }
 
 }  // namespace

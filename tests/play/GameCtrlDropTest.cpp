@@ -39,7 +39,7 @@ enum class NearWin { NONE, MIDDLE, TOP };
 
 /// The near-win class of the evaluation the drop shows for ball i.
 NearWin NearWinAt(const Slot& m, int32_t i) {
-    const SlotResult r = i < 29 ? m.CheckPrizes(m.MarkBalls(i + 1), false, false) : m.result;
+    const SlotResult r = m.ShownResult(i + 1);
     uint32_t a = 0;
     for (const BingoCardResult& c : r.cards) {
         a |= c.maskGoodId;
@@ -55,7 +55,7 @@ TEST(GameCtrlDropTest, AWholeHandFromThePressToTheLastCoin) {
         SCOPED_TRACE(turbo ? "turbo" : "normal");
         GameScreen s(kSeedPaid);
         GameCtrl& g = *s.game;
-        s.rt.Press(s.Button(turbo ? 3 : 4));
+        s.rt.Press(s.Button(turbo ? PlayButton::Extra : PlayButton::Play));
         ASSERT_TRUE(g.ballDropping);
         EXPECT_EQ(s.Counter(g.ballCount), "1");
         EXPECT_EQ(g.ballCount->text->color, kGreen);
@@ -65,7 +65,7 @@ TEST(GameCtrlDropTest, AWholeHandFromThePressToTheLastCoin) {
         EXPECT_EQ(s.Counter(g.credit), "10002");
 
         ASSERT_TRUE(s.rt.StepUntil(20000, [&] { return !g.ballDropping; }));
-        EXPECT_EQ(s.Sound().CountOf("ball"), 30);
+        EXPECT_EQ(s.Played(assets::kSndBall), 30);
         EXPECT_EQ(s.Counter(g.ballCount), "30");
         EXPECT_TRUE(g.prizePaying);
         ASSERT_TRUE(s.StepUntilIdle());
@@ -73,7 +73,7 @@ TEST(GameCtrlDropTest, AWholeHandFromThePressToTheLastCoin) {
         const Slot& m = s.Model();
         EXPECT_EQ(m.data.state, SlotState::BET);
         EXPECT_EQ(m.data.credit, 10002);
-        EXPECT_EQ(s.Sound().CountOf("pay"), 6);  // a prize of 6 at bet 1
+        EXPECT_EQ(s.Played(assets::kSndPay), 6);  // a prize of 6 at bet 1
         EXPECT_EQ(s.Counter(g.credit), "10002");
         EXPECT_EQ(s.Counter(g.prize), "0");
         EXPECT_EQ(HeadlessRuntime::TextOf(*g.bigDisplay->msgPayValue), "0");
@@ -92,28 +92,28 @@ TEST(GameCtrlDropTest, AWholeHandFromThePressToTheLastCoin) {
 TEST(GameCtrlDropTest, PauseDropsOneBallPerPressAndAQuickSecondPressResumes) {
     GameScreen s(kSeedExtra);
     GameCtrl& g = *s.game;
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     s.rt.Step(5);
-    s.rt.Press(s.Button(4));  // pause
+    s.rt.Press(s.Button(PlayButton::Play));  // pause
     ASSERT_TRUE(g.pauseDrop);
     s.rt.Step(500);
     EXPECT_EQ(s.Counter(g.ballCount), "1");
 
-    s.rt.Press(s.Button(4));  // 5 s after the last press: one ball, still paused
+    s.rt.Press(s.Button(PlayButton::Play));  // 5 s after the last press: one ball, still paused
     s.rt.Step(500);
     EXPECT_EQ(s.Counter(g.ballCount), "2");
     EXPECT_TRUE(g.pauseDrop);
     s.rt.Step(60);
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     s.rt.Step(60);  // 0.6 s: too slow to count as a double press
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     s.rt.Step(300);
     EXPECT_EQ(s.Counter(g.ballCount), "4");
     EXPECT_TRUE(g.pauseDrop);
 
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     s.rt.Step(20);
-    s.rt.Press(s.Button(4));  // quick: the drop runs on to its end
+    s.rt.Press(s.Button(PlayButton::Play));  // quick: the drop runs on to its end
     EXPECT_FALSE(g.pauseDrop);
     ASSERT_TRUE(s.rt.StepUntil(5000, [&] { return !g.ballDropping; }));
     EXPECT_EQ(s.Counter(g.ballCount), "30");
@@ -123,10 +123,10 @@ TEST(GameCtrlDropTest, ExtraPhasePurchasesAndCancel) {
     GameScreen s(kSeedExtra);
     GameCtrl& g = *s.game;
     Slot& m = s.Model();
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     ASSERT_TRUE(s.StepUntilIdle());
     ASSERT_EQ(m.data.state, SlotState::EXTRA);
-    EXPECT_EQ(s.Sound().CountOf("extraOpen"), 1);
+    EXPECT_EQ(s.Played(assets::kSndExtraOpen), 1);
     EXPECT_TRUE(g.extraBlue->IsShown());
     EXPECT_FALSE(g.freeExtra->IsShown());
     EXPECT_EQ(g.bigDisplay->state, 2);  // the price badge
@@ -135,7 +135,7 @@ TEST(GameCtrlDropTest, ExtraPhasePurchasesAndCancel) {
     EXPECT_FALSE(g.prizePaying);  // the prize waits for the phase to close
 
     const int32_t before = m.data.credit;
-    s.rt.Press(s.Button(3));
+    s.rt.Press(s.Button(PlayButton::Extra));
     EXPECT_EQ(m.data.credit, before - 4);
     EXPECT_EQ(m.data.ballCount, 31u);
     EXPECT_TRUE(g.ballDroppingExtra);
@@ -144,7 +144,7 @@ TEST(GameCtrlDropTest, ExtraPhasePurchasesAndCancel) {
     EXPECT_EQ(g.ball[30]->bingoTrack, &g.bingoTrack[3]);
     EXPECT_FLOAT_EQ(g.ball[30]->moveSpeed, 4500.0f);
     EXPECT_FLOAT_EQ(g.ball[30]->distanceEnd, 881.0f);
-    EXPECT_EQ(s.Sound().CountOf("ballExtra"), 1);
+    EXPECT_EQ(s.Played(assets::kSndBallExtra), 1);
     // Buying again while the ball rolls does nothing; it cannot be paused either.
     g.OnClickExtra(true);
     EXPECT_EQ(m.data.ballCount, 31u);
@@ -153,7 +153,7 @@ TEST(GameCtrlDropTest, ExtraPhasePurchasesAndCancel) {
 
     // Five more: ball 35 starts the second group past the wider gap.
     for (int32_t k = 0; k < 5 && m.data.state == SlotState::EXTRA; ++k) {
-        s.rt.Press(s.Button(3));
+        s.rt.Press(s.Button(PlayButton::Extra));
         ASSERT_TRUE(s.StepUntilIdle());
     }
     ASSERT_EQ(m.data.ballCount, 36u);
@@ -162,14 +162,14 @@ TEST(GameCtrlDropTest, ExtraPhasePurchasesAndCancel) {
 
     const uint32_t pending = m.data.prize;
     const int32_t credit = m.data.credit;
-    s.rt.Press(s.Button(4));  // cancel: paid and counted up
+    s.rt.Press(s.Button(PlayButton::Play));  // cancel: paid and counted up
     EXPECT_EQ(m.data.state, SlotState::BET);
     EXPECT_EQ(m.data.credit, credit + static_cast<int32_t>(pending));
     EXPECT_EQ(g.prizePaying, pending != 0);
     EXPECT_TRUE(g.extraBlue->IsShown());  // until the next hand
     ASSERT_TRUE(s.StepUntilIdle());
     EXPECT_EQ(s.Counter(g.credit), std::to_string(m.data.credit));
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     EXPECT_FALSE(g.extraBlue->IsShown());
 }
 
@@ -193,7 +193,7 @@ TEST(GameCtrlDropTest, CellsShowWhatTheyWouldWinFromBallThirtyOnlyWhenExtrasAreO
         SCOPED_TRACE(c.seed);
         GameScreen s(c.seed);
         GameCtrl& g = *s.game;
-        s.rt.Press(s.Button(4));
+        s.rt.Press(s.Button(PlayButton::Play));
         ASSERT_TRUE(s.rt.StepUntil(20000, [&] { return s.Counter(g.ballCount) == "29"; }));
         EXPECT_EQ(cellsShowingAWin(g), 0);
         ASSERT_TRUE(s.rt.StepUntil(2000, [&] { return s.Counter(g.ballCount) == "30"; }));
@@ -210,38 +210,38 @@ TEST(GameCtrlDropTest, AScratchTakesSevenPresses) {
     GameScreen s(kSeedScratch);
     GameCtrl& g = *s.game;
     Slot& m = s.Model();
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     ASSERT_TRUE(s.StepUntilIdle());
     ASSERT_EQ(m.data.state, SlotState::EXTRA);
 
     g.ChangeAuto(true);
-    s.rt.Press(s.Button(3));  // buys the ball: the cover is on, nothing rolls
+    s.rt.Press(s.Button(PlayButton::Extra));  // buys the ball: the cover is on, nothing rolls
     ASSERT_EQ(g.scretchBall, 0);
     EXPECT_FALSE(g.autoGame);  // the player's press
-    EXPECT_TRUE(s.Pressable(3));
-    EXPECT_EQ(s.Caption(3), "SCRATCH");
+    EXPECT_TRUE(s.Pressable(PlayButton::Extra));
+    EXPECT_EQ(s.Caption(PlayButton::Extra), "SCRATCH");
     EXPECT_TRUE(g.bigDisplay->scratch->IsShown());
     g.ChangeAuto(true);
     s.rt.Step(300);  // automatic play waits for the scratch
     EXPECT_EQ(m.data.ballCount, 31u);
     EXPECT_EQ(s.Counter(g.ballCount), "30");
-    EXPECT_EQ(s.Sound().CountOf("ballExtra"), 0);
+    EXPECT_EQ(s.Played(assets::kSndBallExtra), 0);
 
     for (int32_t press = 1; press <= 6; ++press) {
-        s.rt.Press(s.Button(3));
+        s.rt.Press(s.Button(PlayButton::Extra));
         EXPECT_EQ(g.scretchBall, press);
     }
     EXPECT_FALSE(g.autoGame);
     s.rt.Step(50);
     EXPECT_EQ(s.Counter(g.ballCount), "30");
-    s.rt.Press(s.Button(3));
+    s.rt.Press(s.Button(PlayButton::Extra));
     EXPECT_EQ(g.scretchBall, -1);
     EXPECT_FALSE(g.bigDisplay->scratch->IsShown());
-    EXPECT_EQ(s.Caption(3), "SCRATCH");  // until the drop ends
+    EXPECT_EQ(s.Caption(PlayButton::Extra), "SCRATCH");  // until the drop ends
     s.rt.Step(11);
     EXPECT_EQ(s.Counter(g.ballCount), "31");
     ASSERT_TRUE(s.StepUntilIdle());
-    EXPECT_NE(s.Caption(3), "SCRATCH");
+    EXPECT_NE(s.Caption(PlayButton::Extra), "SCRATCH");
 }
 
 TEST(GameCtrlDropTest, NearWinsSlowTheDrop) {
@@ -250,7 +250,7 @@ TEST(GameCtrlDropTest, NearWinsSlowTheDrop) {
         GameScreen s(kSeedTopNearWin);
         s.SetPatternLengths(0.0f);  // no pattern sound holds the drop here
         GameCtrl& g = *s.game;
-        s.rt.Press(s.Button(turbo ? 3 : 4));
+        s.rt.Press(s.Button(turbo ? PlayButton::Extra : PlayButton::Play));
         const std::vector<int32_t> starts = RecordBallStarts(s);
         ASSERT_EQ(starts.size(), 30u);
 
@@ -293,7 +293,7 @@ TEST(GameCtrlDropTest, SlowDownAtTheEndsOfTheSpeedTable) {
         GameScreen s(kSeedTopNearWin);
         s.SetPatternLengths(0.0f);
         s.game->SetSpeed(c.step);
-        s.rt.Press(s.Button(4));
+        s.rt.Press(s.Button(PlayButton::Play));
         const std::vector<int32_t> starts = RecordBallStarts(s, 100000);
         ASSERT_EQ(starts.size(), 30u);
         for (int32_t i = 0; i + 1 < 30; ++i) {
@@ -314,12 +314,12 @@ TEST(GameCtrlDropTest, PatternSoundsHoldTheDrop) {
     s.SetPatternLengths(0.0f);
     s.Sound().SetLength(GameScreen::PatternClip(4), 2.0f);
     GameCtrl& g = *s.game;
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     ASSERT_TRUE(s.rt.StepUntil(20000, [&] { return g.soundPlaying; }));
     EXPECT_EQ(s.Counter(g.ballCount), "27");
-    EXPECT_EQ(s.Sound().CountOf(GameScreen::PatternClip(4)), 1);
-    EXPECT_EQ(s.Sound().CountOf(GameScreen::PatternClip(12)), 0);
-    EXPECT_EQ(s.Sound().CountOf(GameScreen::PatternClip(13)), 0);
+    EXPECT_EQ(s.Played(GameScreen::PatternClip(4)), 1);
+    EXPECT_EQ(s.Played(GameScreen::PatternClip(12)), 0);
+    EXPECT_EQ(s.Played(GameScreen::PatternClip(13)), 0);
     // While it sounds, play and extra do nothing.
     g.OnClickPlay(true);
     g.OnClickExtra(true);
@@ -334,30 +334,34 @@ TEST(GameCtrlDropTest, PatternSoundsHoldTheDrop) {
     // never sets the flag for longer than its own step.
     GameScreen plain(kSeedPaid);
     plain.SetPatternLengths(5.0f);
-    plain.rt.Press(plain.Button(4));
+    plain.rt.Press(plain.Button(PlayButton::Play));
     bool held = false;
     ASSERT_TRUE(plain.rt.StepUntil(20000, [&] {
         held |= plain.game->soundPlaying;
         return !plain.game->ballDropping;
     }));
     EXPECT_FALSE(held);
-    EXPECT_GT(plain.Sound().CountOf(GameScreen::PatternClip(16)) +
-                  plain.Sound().CountOf(GameScreen::PatternClip(17)) +
-                  plain.Sound().CountOf(GameScreen::PatternClip(18)),
+    EXPECT_GT(plain.Played(GameScreen::PatternClip(16)) +
+                  plain.Played(GameScreen::PatternClip(17)) +
+                  plain.Played(GameScreen::PatternClip(18)),
               0);
 }
 
 TEST(GameCtrlDropTest, ThirtyBallsAtStepTenTakeWhatTheWaitsAddUpTo) {
-    // One open card and a hand with nothing that slows or holds it: thirty waits of 0.2 s.
+    // One open card and a hand with nothing that slows or holds it: a wait of 0.2 s after
+    // each of the first 29 balls.
     GameScreen s(kSeedPlainOneCard);
     GameCtrl& g = *s.game;
     g.OnClickCards();  // four open cards wrap round to one
     ASSERT_EQ(s.Model().data.cardOpen, 1);
-    s.rt.Press(s.Button(4));
-    const uint64_t start = s.rt.GetStage().FrameCount();
-    ASSERT_TRUE(s.rt.StepUntil(5000, [&] { return !s.rt.GetStage().IsRunning(g.dropSequence); }));
-    const auto frames = static_cast<double>(s.rt.GetStage().FrameCount() - start);
-    EXPECT_NEAR(frames, 30 * 0.2 / GameScreen::kFrame, 1.0);
+    s.rt.Press(s.Button(PlayButton::Play));
+    const std::vector<int32_t> starts = RecordBallStarts(s);
+    ASSERT_EQ(starts.size(), 30u);
+    EXPECT_NEAR(starts[29] - starts[0], 29 * 0.2 / GameScreen::kFrame, 1.0);
+    // The show ends once the last ball has settled and its money is counted in.
+    const Stage& stage = s.rt.GetStage();
+    ASSERT_TRUE(s.rt.StepUntil(20000, [&] { return !stage.IsRunning(g.show.Running()); }));
+    EXPECT_FALSE(g.ballDropping || g.prizePaying || g.jackpotPaying || g.soundPlaying);
 }
 
 }  // namespace

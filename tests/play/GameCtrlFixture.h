@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "layout/BallLayout.h"
-#include "layout/CardLayout.h"
-#include "layout/DisplayLayout.h"
-#include "layout/PanelLayout.h"
+#include "assets/AssetNames.h"
+#include "layout/PlayScreenLayout.h"
 #include "platform/CapturedLog.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/FixedLanguage.h"
@@ -63,16 +63,22 @@ public:
     }
 };
 
-/// The play screen's elements that the controller needs, built with the view layouts plus
-/// plain counters, buttons and markers, and the controller set up on its first frame.
-/// Frames are 0.01 s, so a wait of w seconds takes 100 w frames.
+/// The play screen as the game builds it (the layout's own builder), on scripted-free
+/// services of its own, with a counting advert manager, and the controller set up on its
+/// first frame. Frames are 0.01 s, so a wait of w seconds takes 100 w frames.
 class GameScreen {
 public:
     static constexpr float kFrame = 0.01f;
 
     explicit GameScreen(uint64_t seed) : rt(1920, 1080, kFrame), random(seed) {
         services = Services{&random, &store, &clock, &log};
-        Build();
+        screen = BuildPlayScreen(rt.Root(), rt.Catalog(), rt.Audio(), services);
+        game = screen.gameCtrl;
+        audio = screen.audioCtrl;
+        game->admob = &adverts;
+        game->extraAuto = &extraAuto;
+        simulatorText = game->simulator->Child(1);
+        rt.Step();  // the creation hooks
     }
 
     HeadlessRuntime rt;
@@ -84,18 +90,21 @@ public:
     FakeAdverts adverts;
     int32_t extraAuto = 30;
 
+    PlayScreen screen;
     AudioCtrl* audio = nullptr;
     GameCtrl* game = nullptr;
     Element* simulatorText = nullptr;
 
     HeadlessAudio& Sound() { return rt.Audio(); }
     Slot& Model() { return game->slot; }
-    Element& Button(int32_t i) { return *game->buttonList[static_cast<size_t>(i)]; }
-    std::string Caption(int32_t i) {
-        return HeadlessRuntime::TextOf(*game->buttonText[static_cast<size_t>(i)]);
+    Element& Button(PlayButton which) {
+        return *screen.buttons[static_cast<size_t>(IndexOf(which))];
+    }
+    std::string Caption(PlayButton which) {
+        return HeadlessRuntime::TextOf(*game->buttonText[static_cast<size_t>(IndexOf(which))]);
     }
     std::string Counter(Element* counter) { return HeadlessRuntime::TextOf(*counter); }
-    bool Pressable(int32_t i) { return Button(i).button->pressable; }
+    bool Pressable(PlayButton which) { return Button(which).button->pressable; }
 
     /// Steps until the drop and the count-ups are over.
     bool StepUntilIdle(int32_t maxFrames = 200000) {
@@ -106,106 +115,23 @@ public:
     }
     /// Sets every pattern clip's length.
     void SetPatternLengths(float seconds) {
-        for (int32_t p = 0; p < 19; ++p) {
+        for (int32_t p = 0; p < SlotConf::PatternCount; ++p) {
             Sound().SetLength(PatternClip(p), seconds);
         }
     }
-    static std::string PatternClip(int32_t p) { return "pattern" + std::to_string(p); }
-
-private:
-    Element& Counter(Element& holder, const char* name) {
-        Element& e = holder.AddChild(name);
-        e.text = Text{"", 40.0f, Color{}, TextAlign{}};
-        return e;
+    static std::string PatternClip(int32_t p) {
+        return std::string(assets::kSndPrizeMask[static_cast<size_t>(p)]);
     }
-
-    void Build() {
-        Element& screen = rt.Root().AddChild("play");
-        SpriteCatalog& sprites = rt.Catalog();
-
-        Element& audioElement = screen.AddChild("audio");
-        audio = &audioElement.AddObject<AudioCtrl>();
-        audio->audioSource = &rt.Audio();
-        HeadlessAudio& a = rt.Audio();
-        audio->sndMenuButton = a.LoadClip("menu");
-        audio->sndBtnBet = a.LoadClip("bet");
-        audio->sndOpenCard = a.LoadClip("openCard");
-        audio->sndCardNum = a.LoadClip("cardNum");
-        audio->sndNoCredit = a.LoadClip("noCredit");
-        audio->sndHeart = a.LoadClip("heart");
-        audio->sndBall = a.LoadClip("ball");
-        audio->sndBallExtra = a.LoadClip("ballExtra");
-        for (int32_t p = 0; p < 19; ++p) {
-            audio->sndPrizeMask[static_cast<size_t>(p)] = a.LoadClip(PatternClip(p));
-        }
-        audio->sndExtraOpen = a.LoadClip("extraOpen");
-        audio->sndPay = a.LoadClip("pay");
-        audio->sndJackpotWin = a.LoadClip("jackpotWin");
-
-        Element& ballHolder = BuildBallHolder(screen, sprites);
-        Element& cardHolder = BuildCardHolder(screen, sprites);
-        BigDisplayCtrl& bigDisplay = BuildBigDisplay(screen, sprites);
-        MiniCtrl& mini = BuildPatternPanel(screen, sprites);
-
-        Element& displayHolder = screen.AddChild("counters");
-        for (const char* name : {"credit", "bet", "prize", "jackpot", "ballCount", "goodTotal"}) {
-            Counter(displayHolder, name);
-        }
-
-        Element& buttonsHolder = screen.AddChild("buttons");
-        for (int32_t i = 0; i < 7; ++i) {
-            Element& b = buttonsHolder.AddChild("button" + std::to_string(i));
-            b.button = bingo::Button{};
-            Counter(b, "caption");
-        }
-
-        Element& jackpotWin = screen.AddChild("jackpotWin");
-        Element& speedBar = screen.AddChild("speedBar");
-        Element& speed = speedBar.AddChild("speed");
-        Element& simulator = screen.AddChild("simulator");
-        Counter(simulator, "title");
-        simulatorText = &Counter(simulator, "text");
-        simulator.Hide();
-        Element& txtAutoGame = Counter(screen, "txtAutoGame");
-        Element& freeExtra = screen.AddChild("freeExtra");
-        Element& extraBlue = screen.AddChild("extraBlue");
-        Element& objHeart = screen.AddChild("objHeart");
-        Element& adPanel = screen.AddChild("adPanel");
-        Element& adCounter = Counter(adPanel.AddChild("adFrame"), "adCounter");
-
-        Element& gameElement = screen.AddChild("game");
-        game = &gameElement.AddObject<GameCtrl>(services, sprites);
-        game->audioCtrl = audio;
-        game->ballHolder = &ballHolder;
-        game->cardHolder = &cardHolder;
-        game->displayHolder = &displayHolder;
-        game->buttonsHolder = &buttonsHolder;
-        game->jackpotWin = &jackpotWin;
-        game->speed = &speed;
-        game->bigDisplay = &bigDisplay;
-        game->extraAuto = &extraAuto;
-        game->miniCtrl = &mini;
-        game->admob = &adverts;
-        game->simulator = &simulator;
-        game->txtAutoGame = &txtAutoGame;
-        game->freeExtra = &freeExtra;
-        game->extraBlue = &extraBlue;
-        game->objHeart = &objHeart;
-        game->adCounter = &adCounter;
-        jackpotWin.Hide();
-
-        GameCtrl* g = game;
-        buttonsHolder.Child(0)->button->onClick = [g] { g->OnClickBet(); };
-        buttonsHolder.Child(1)->button->onClick = [g] { g->OnClickCards(); };
-        buttonsHolder.Child(2)->button->onClick = [g] { g->OnClickCardNumber(); };
-        buttonsHolder.Child(3)->button->onClick = [g] { g->OnClickExtra(true); };
-        buttonsHolder.Child(4)->button->onClick = [g] { g->OnClickPlay(true); };
-        buttonsHolder.Child(5)->button->onClick = [g] { g->OnClickSpeed(); };
-        buttonsHolder.Child(6)->button->onClick = [g] { g->OnClickAuto(); };
-
-        rt.Step();  // the creation hooks
-    }
+    /// How often the clip of that name played.
+    int32_t Played(std::string_view clip) { return Sound().CountOf(std::string(clip)); }
 };
+
+/// The buttons of the bet phase, and those whose captions the controller writes.
+inline constexpr std::array<PlayButton, 3> kSetupButtons{PlayButton::Bet, PlayButton::Cards,
+                                                         PlayButton::CardNumbers};
+inline constexpr std::array<PlayButton, 5> kCaptionedButtons{PlayButton::Bet, PlayButton::Cards,
+                                                             PlayButton::CardNumbers,
+                                                             PlayButton::Extra, PlayButton::Play};
 
 /// Installs a device language for one test and restores the environment's afterwards.
 class ScopedLanguage {

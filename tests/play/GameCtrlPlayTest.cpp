@@ -25,9 +25,10 @@ TEST(GameCtrlPayTest, JackpotIsCountedBeforeThePrize) {
     GameScreen s(kSeedPaidTen);
     GameCtrl& g = *s.game;
     Slot& m = s.Model();
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     // The model pays a jackpot into the credit when the hand starts; give this hand one.
     m.result.jackpot1 = 30;
+    m.change.jackpotPaid = 30;
     m.data.credit += 30;
     s.rt.Step();
     EXPECT_EQ(s.Counter(g.credit), std::to_string(m.data.credit - 30));
@@ -35,23 +36,26 @@ TEST(GameCtrlPayTest, JackpotIsCountedBeforeThePrize) {
     ASSERT_TRUE(g.jackpotPaying);
     ASSERT_TRUE(g.prizePaying);
     EXPECT_TRUE(g.jackpotWin->IsShown());
-    EXPECT_EQ(s.Sound().CountOf("jackpotWin"), 1);
+    EXPECT_EQ(s.Played(assets::kSndJackpotWin), 1);
 
     // A press during the jackpot count-up does not shorten it.
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     EXPECT_TRUE(g.fastPay);
     s.rt.Step(199);  // the 2 s fanfare moves no money
-    EXPECT_EQ(s.Sound().CountOf("pay"), 0);
-    ASSERT_TRUE(s.rt.StepUntil(2000, [&] { return !g.jackpotPaying; }));
-    EXPECT_EQ(s.Sound().CountOf("pay"), 15);  // 30 at two bets a step
-    EXPECT_FALSE(g.jackpotWin->IsShown());
+    EXPECT_EQ(s.Played(assets::kSndPay), 0);
+    ASSERT_TRUE(s.rt.StepUntil(2000, [&] { return s.Played(assets::kSndPay) == 15; }));
+    EXPECT_TRUE(g.jackpotPaying);  // 30 at two bets a step, the last step's pause to go
     // A hand closed at once holds its prize in the model's credit already.
     EXPECT_EQ(s.Counter(g.credit), std::to_string(m.data.credit));
     EXPECT_EQ(s.Counter(g.prize), "10");
+    ASSERT_TRUE(s.rt.StepUntil(2000, [&] { return !g.jackpotPaying; }));
+    EXPECT_FALSE(g.jackpotWin->IsShown());
 
-    // The prize count-up that follows pays at once: one step, two coins.
+    // The prize count-up that follows, as the jackpot's ends, pays at once: one step, two
+    // coins.
+    EXPECT_EQ(s.Played(assets::kSndPay), 17);
     ASSERT_TRUE(s.StepUntilIdle());
-    EXPECT_EQ(s.Sound().CountOf("pay"), 17);
+    EXPECT_EQ(s.Played(assets::kSndPay), 17);
     EXPECT_EQ(s.Counter(g.credit), std::to_string(m.data.credit));
     EXPECT_FALSE(g.fastPay);
 }
@@ -59,16 +63,16 @@ TEST(GameCtrlPayTest, JackpotIsCountedBeforeThePrize) {
 TEST(GameCtrlPayTest, APressDuringThePrizeCountUpPaysTheRest) {
     GameScreen s(kSeedPaidTen);
     GameCtrl& g = *s.game;
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     ASSERT_TRUE(s.rt.StepUntil(20000, [&] { return !g.ballDropping; }));
     ASSERT_TRUE(g.prizePaying);
-    ASSERT_TRUE(s.rt.StepUntil(100, [&] { return s.Sound().CountOf("pay") == 2; }));
+    ASSERT_TRUE(s.rt.StepUntil(100, [&] { return s.Played(assets::kSndPay) == 2; }));
     EXPECT_EQ(s.Counter(g.prize), "8");
     EXPECT_FALSE(g.CanButtonExit());
-    s.rt.Press(s.Button(3));
+    s.rt.Press(s.Button(PlayButton::Extra));
     EXPECT_TRUE(g.fastPay);
     ASSERT_TRUE(s.StepUntilIdle());
-    EXPECT_EQ(s.Sound().CountOf("pay"), 4);
+    EXPECT_EQ(s.Played(assets::kSndPay), 4);
     EXPECT_EQ(s.Counter(g.prize), "0");
     EXPECT_EQ(s.Counter(g.credit), std::to_string(s.Model().data.credit));
     EXPECT_EQ(s.Model().data.hands, 1u);  // the press only hurried the count-up
@@ -80,10 +84,11 @@ TEST(GameCtrlPayTest, PrizeNotAMultipleOfTheBetEndsWithTheRemainder) {
     Slot& m = s.Model();
     m.data.bet = 3;
     m.result.prizeTotal = 10;
+    m.change.prizePaid = 10;
     m.data.credit = 500;
     g.StartAnimePay();
     ASSERT_TRUE(s.StepUntilIdle());
-    EXPECT_EQ(s.Sound().CountOf("pay"), 4);  // 3, 3, 3 and the remainder 1
+    EXPECT_EQ(s.Played(assets::kSndPay), 4);  // 3, 3, 3 and the remainder 1
     EXPECT_EQ(s.Counter(g.credit), "500");
 }
 
@@ -109,7 +114,7 @@ TEST(GameCtrlAutoTest, WithTheLimitAt40ItBuysUntilTheMoneyRunsOut) {
     s.extraAuto = 40;
     GameCtrl& g = *s.game;
     Slot& m = s.Model();
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     ASSERT_TRUE(s.rt.StepUntil(20000, [&] { return !g.ballDropping; }));
     ASSERT_EQ(m.data.state, SlotState::EXTRA);
     g.ChangeAuto(true);
@@ -124,7 +129,7 @@ TEST(GameCtrlAutoTest, WithTheLimitAt40ItBuysUntilTheMoneyRunsOut) {
     s.rt.Step(1000);
     EXPECT_EQ(m.data.ballCount, 31u);
     EXPECT_EQ(m.data.state, SlotState::EXTRA);
-    EXPECT_EQ(s.Sound().CountOf("noCredit"), 0);
+    EXPECT_EQ(s.Played(assets::kSndNoCredit), 0);
     EXPECT_TRUE(g.autoGame);
 
     // With the money back it buys on to the limit, then the phase closes.
@@ -142,12 +147,12 @@ TEST(GameCtrlAutoTest, WaitsForCreditInTheBetPhaseAndStopsOnAPress) {
     g.ChangeAuto(true);
     s.rt.Step(500);
     EXPECT_FALSE(g.ballDropping);
-    EXPECT_EQ(s.Sound().CountOf("noCredit"), 0);
+    EXPECT_EQ(s.Played(assets::kSndNoCredit), 0);
     EXPECT_TRUE(g.autoGame);
     m.data.credit = 1000;
     s.rt.Step(1);
     EXPECT_TRUE(g.ballDropping);
-    s.rt.Press(s.Button(4));  // the player's press pauses and ends automatic play
+    s.rt.Press(s.Button(PlayButton::Play));  // the player's press pauses and ends automatic play
     EXPECT_FALSE(g.autoGame);
     EXPECT_TRUE(g.pauseDrop);
 }
@@ -155,14 +160,14 @@ TEST(GameCtrlAutoTest, WaitsForCreditInTheBetPhaseAndStopsOnAPress) {
 TEST(GameCtrlHeartTest, BeatsDuringATopNearWinAndStopsWhenThePhaseCloses) {
     GameScreen s(kSeedTopNearWin);
     GameCtrl& g = *s.game;
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     ASSERT_TRUE(s.StepUntilIdle());
     ASSERT_EQ(s.Model().data.state, SlotState::EXTRA);
     EXPECT_TRUE(g.objHeart->IsShown());
     s.rt.Step(620);  // ten steps of just over 0.3 s, twice
-    EXPECT_EQ(s.Sound().CountOf("heart"), 2);
+    EXPECT_EQ(s.Played(assets::kSndHeart), 2);
     const int32_t stops = s.Sound().StopCount();
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     EXPECT_FALSE(g.objHeart->IsShown());
     EXPECT_EQ(s.Sound().StopCount(), stops + 1);
 }
@@ -174,24 +179,24 @@ TEST(GameCtrlSimulatorTest, ASecondPressWhileARunGoesDoesNothing) {
     g.simulator->Show();
     // Close to the million, so the run is short: 10000 hands, a pause every 5000.
     m.data.hands = 990000;
-    s.rt.Press(s.Button(4));
-    ASSERT_TRUE(g.simulatorRunning);
+    s.rt.Press(s.Button(PlayButton::Play));
+    ASSERT_TRUE(g.SimulatorRunning());
     EXPECT_TRUE(m.isSimulator);
     const SequenceHandle first = g.simulatorSequence;
     const uint32_t hands = m.data.hands;
     EXPECT_EQ(hands, 995000u);
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     EXPECT_EQ(g.simulatorSequence, first);
     EXPECT_EQ(m.data.hands, hands);
-    ASSERT_TRUE(s.rt.StepUntil(100, [&] { return !g.simulatorRunning; }));
+    ASSERT_TRUE(s.rt.StepUntil(100, [&] { return !g.SimulatorRunning(); }));
     EXPECT_EQ(m.data.hands, 1000000u);
     const std::string text = HeadlessRuntime::TextOf(*s.simulatorText);
     EXPECT_EQ(text.rfind("WAIT 1000000 HANDS. C 4 B 1\n1000000 E ", 0), 0u) << text;
     EXPECT_EQ(LineCount(text), 2);  // one run, one final line
 
     // A run started after the million writes only its final line.
-    s.rt.Press(s.Button(4));
-    EXPECT_FALSE(g.simulatorRunning);
+    s.rt.Press(s.Button(PlayButton::Play));
+    EXPECT_FALSE(g.SimulatorRunning());
     EXPECT_EQ(LineCount(HeadlessRuntime::TextOf(*s.simulatorText)), 2);
     EXPECT_FALSE(g.ballDropping);
 }
@@ -200,7 +205,7 @@ TEST(GameCtrlAdvertTest, NoAdvertManagerNeverHoldsAHand) {
     GameScreen s(kSeedExtra);
     s.game->admob = nullptr;
     EXPECT_FALSE(s.game->CheckInterstitial());
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     EXPECT_TRUE(s.game->ballDropping);
 }
 
@@ -220,7 +225,7 @@ TEST(GameCtrlAdvertTest, CountdownBeforeTheInterstitial) {
 
     s.adverts.loaded = true;
     g.ChangeAuto(true);
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     EXPECT_FALSE(g.autoGame);
     EXPECT_TRUE(g.adWaitOn);
     EXPECT_FALSE(g.ballDropping);
@@ -261,7 +266,7 @@ TEST(GameCtrlAdvertTest, CountdownBeforeTheInterstitial) {
     // The next countdown steps at 0.75 s: 2.75 s in all.
     s.adverts.handsPlayed = 28;
     s.adverts.loaded = true;
-    s.rt.Press(s.Button(3));
+    s.rt.Press(s.Button(PlayButton::Extra));
     ASSERT_TRUE(g.adWaitOn);
     ASSERT_TRUE(s.rt.StepUntil(1000, [&] { return !g.adWaitOn; }));
     EXPECT_NEAR(s.rt.LastStepCount(), 275, 1);
@@ -270,17 +275,17 @@ TEST(GameCtrlAdvertTest, CountdownBeforeTheInterstitial) {
 TEST(GameCtrlAdvertTest, TheSeventhExtraBallCountsOneMoreHand) {
     GameScreen s(kSeedExtra);
     Slot& m = s.Model();
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     ASSERT_TRUE(s.StepUntilIdle());
     ASSERT_EQ(s.adverts.handsPlayed, 1);
     s.adverts.handsPlayed = 30;  // counted whatever the count already is
     while (m.data.ballCount < 37 && m.data.state == SlotState::EXTRA) {
-        s.rt.Press(s.Button(3));
+        s.rt.Press(s.Button(PlayButton::Extra));
         ASSERT_TRUE(s.StepUntilIdle());
     }
     ASSERT_EQ(m.data.ballCount, 37u);
     EXPECT_EQ(s.adverts.handsPlayed, 31);
-    s.rt.Press(s.Button(3));
+    s.rt.Press(s.Button(PlayButton::Extra));
     ASSERT_TRUE(s.StepUntilIdle());
     EXPECT_EQ(s.adverts.handsPlayed, 31);
 }

@@ -9,8 +9,10 @@ namespace bingo {
 namespace {
 
 using testing::GameScreen;
+using testing::kCaptionedButtons;
 using testing::kSeedExtra;
 using testing::kSeedPaid;
+using testing::kSetupButtons;
 using testing::ScopedLanguage;
 
 TEST(GameCtrlSetupTest, FindsItsViewsAndDrawsTheFreshMachine) {
@@ -40,9 +42,9 @@ TEST(GameCtrlSetupTest, FindsItsViewsAndDrawsTheFreshMachine) {
     EXPECT_FALSE(g.freeExtra->IsShown());
     EXPECT_FALSE(g.extraBlue->IsShown());
     EXPECT_FALSE(g.objHeart->IsShown());
-    EXPECT_EQ(s.Caption(4), "PLAY");
-    EXPECT_EQ(g.buttonText[4]->text->fontSize, 48.0f);
-    EXPECT_EQ(s.Caption(3), "TURBO");
+    EXPECT_EQ(s.Caption(PlayButton::Play), "PLAY");
+    EXPECT_EQ(g.buttonText[IndexOf(PlayButton::Play)]->text->fontSize, 48.0f);
+    EXPECT_EQ(s.Caption(PlayButton::Extra), "TURBO");
     EXPECT_TRUE(g.CanButtonExit());
 }
 
@@ -104,15 +106,15 @@ TEST(GameCtrlSetupTest, CaptionsInTheThreeLanguages) {
     for (const Case& c : cases) {
         ScopedLanguage language(c.code);
         GameScreen s(kSeedExtra);
-        EXPECT_EQ(s.Caption(0), c.bet) << c.code;
-        EXPECT_EQ(s.Caption(1), c.cards) << c.code;
-        EXPECT_EQ(s.Caption(2), c.numbers) << c.code;
-        EXPECT_EQ(s.Caption(4), c.play) << c.code;
-        s.rt.Press(s.Button(4));
+        EXPECT_EQ(s.Caption(PlayButton::Bet), c.bet) << c.code;
+        EXPECT_EQ(s.Caption(PlayButton::Cards), c.cards) << c.code;
+        EXPECT_EQ(s.Caption(PlayButton::CardNumbers), c.numbers) << c.code;
+        EXPECT_EQ(s.Caption(PlayButton::Play), c.play) << c.code;
+        s.rt.Press(s.Button(PlayButton::Play));
         ASSERT_TRUE(s.StepUntilIdle());
         ASSERT_EQ(s.Model().data.state, SlotState::EXTRA);
-        EXPECT_EQ(s.Caption(4), c.cancel) << c.code;
-        EXPECT_EQ(s.Caption(3), c.buyExtra) << c.code;
+        EXPECT_EQ(s.Caption(PlayButton::Play), c.cancel) << c.code;
+        EXPECT_EQ(s.Caption(PlayButton::Extra), c.buyExtra) << c.code;
     }
     // The Spanish scratch caption once read as a garbled word.
     EXPECT_EQ(TextLang::TranslateText(GameCtrl::kCaptionScratch, 2), "ARAÑAR");
@@ -122,56 +124,57 @@ TEST(GameCtrlSetupTest, ButtonsFollowTheSituation) {
     ScopedLanguage english("en");
     GameScreen s(kSeedExtra);
     GameCtrl& g = *s.game;
-    Element& caption4 = *g.buttonText[4];
+    Element& caption4 = *g.buttonText[IndexOf(PlayButton::Play)];
 
-    s.rt.Press(s.Button(4));  // a thirty-ball drop
-    for (int32_t i = 0; i < 4; ++i) {
-        EXPECT_FALSE(s.Pressable(i)) << i;
+    s.rt.Press(s.Button(PlayButton::Play));  // a thirty-ball drop
+    for (const PlayButton b : kSetupButtons) {
+        EXPECT_FALSE(s.Pressable(b)) << IndexOf(b);
     }
-    EXPECT_TRUE(s.Pressable(4));
-    EXPECT_EQ(s.Caption(4), "PAUSE");
+    EXPECT_FALSE(s.Pressable(PlayButton::Extra));
+    EXPECT_TRUE(s.Pressable(PlayButton::Play));
+    EXPECT_EQ(s.Caption(PlayButton::Play), "PAUSE");
     EXPECT_EQ(caption4.text->fontSize, 38.0f);
-    EXPECT_EQ(s.Caption(3), "TURBO");
-    s.rt.Press(s.Button(4));
-    EXPECT_EQ(s.Caption(4), "DROP");
+    EXPECT_EQ(s.Caption(PlayButton::Extra), "TURBO");
+    s.rt.Press(s.Button(PlayButton::Play));
+    EXPECT_EQ(s.Caption(PlayButton::Play), "DROP");
     s.rt.Step(60);
-    s.rt.Press(s.Button(4));  // one ball, then a quick second press resumes
-    s.rt.Press(s.Button(4));
-    EXPECT_EQ(s.Caption(4), "PAUSE");
+    s.rt.Press(s.Button(PlayButton::Play));  // one ball, then a quick second press resumes
+    s.rt.Press(s.Button(PlayButton::Play));
+    EXPECT_EQ(s.Caption(PlayButton::Play), "PAUSE");
     ASSERT_TRUE(s.StepUntilIdle());
 
     // Idle in the extra phase.
     ASSERT_EQ(s.Model().data.state, SlotState::EXTRA);
-    for (int32_t i = 0; i < 3; ++i) {
-        EXPECT_FALSE(s.Pressable(i)) << i;
+    for (const PlayButton b : kSetupButtons) {
+        EXPECT_FALSE(s.Pressable(b)) << IndexOf(b);
     }
-    EXPECT_TRUE(s.Pressable(3));
-    EXPECT_TRUE(s.Pressable(4));
-    EXPECT_EQ(s.Caption(4), "CANCEL");
+    EXPECT_TRUE(s.Pressable(PlayButton::Extra));
+    EXPECT_TRUE(s.Pressable(PlayButton::Play));
+    EXPECT_EQ(s.Caption(PlayButton::Play), "CANCEL");
     EXPECT_EQ(caption4.text->fontSize, 32.0f);
     EXPECT_FLOAT_EQ(caption4.scale.x, 0.9f);
     EXPECT_FLOAT_EQ(caption4.scale.y, 1.0f);
 
     // An extra ball drops: button 4 keeps the cancel caption but is disabled.
-    s.rt.Press(s.Button(3));
+    s.rt.Press(s.Button(PlayButton::Extra));
     ASSERT_TRUE(g.ballDroppingExtra);
-    EXPECT_FALSE(s.Pressable(3));
-    EXPECT_FALSE(s.Pressable(4));
-    EXPECT_EQ(s.Caption(4), "CANCEL");
-    EXPECT_EQ(s.Caption(3), "BUY\nEXTRA");
-    EXPECT_FALSE(s.rt.Press(s.Button(4)));
+    EXPECT_FALSE(s.Pressable(PlayButton::Extra));
+    EXPECT_FALSE(s.Pressable(PlayButton::Play));
+    EXPECT_EQ(s.Caption(PlayButton::Play), "CANCEL");
+    EXPECT_EQ(s.Caption(PlayButton::Extra), "BUY\nEXTRA");
+    EXPECT_FALSE(s.rt.Press(s.Button(PlayButton::Play)));
     EXPECT_FALSE(g.CanButtonExit());
     ASSERT_TRUE(s.StepUntilIdle());
 
     // Cancelling closes the hand: the play caption is back.
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     ASSERT_TRUE(s.StepUntilIdle());
     EXPECT_EQ(s.Model().data.state, SlotState::BET);
-    EXPECT_EQ(s.Caption(4), "PLAY");
+    EXPECT_EQ(s.Caption(PlayButton::Play), "PLAY");
     EXPECT_EQ(caption4.text->fontSize, 48.0f);
     EXPECT_FLOAT_EQ(caption4.scale.x, 1.0f);
-    for (int32_t i = 0; i < 5; ++i) {
-        EXPECT_TRUE(s.Pressable(i)) << i;
+    for (const PlayButton b : kCaptionedButtons) {
+        EXPECT_TRUE(s.Pressable(b)) << IndexOf(b);
     }
 }
 
@@ -180,35 +183,39 @@ TEST(GameCtrlSetupTest, BetCardsSpeedAndAutoCommands) {
     GameCtrl& g = *s.game;
     Slot& m = s.Model();
 
-    m.data.bet = 10;
-    s.rt.Press(s.Button(0));
+    // Nine presses from bet 1 reach 10; the tenth wraps round to 1.
+    for (int32_t press = 1; press <= 9; ++press) {
+        s.rt.Press(s.Button(PlayButton::Bet));
+        EXPECT_EQ(m.data.bet, 1 + press);
+    }
+    s.rt.Press(s.Button(PlayButton::Bet));
     EXPECT_EQ(m.data.bet, 1);
-    s.rt.Press(s.Button(0));
-    s.rt.Press(s.Button(1));  // four open cards wrap to one
+    s.rt.Press(s.Button(PlayButton::Bet));
+    s.rt.Press(s.Button(PlayButton::Cards));  // four open cards wrap to one
     EXPECT_EQ(m.data.cardOpen, 1);
-    s.rt.Press(s.Button(1));
-    s.rt.Press(s.Button(1));
+    s.rt.Press(s.Button(PlayButton::Cards));
+    s.rt.Press(s.Button(PlayButton::Cards));
     EXPECT_EQ(m.data.cardOpen, 3);
     m.data.bet = 6;
-    s.rt.Press(s.Button(0));
+    s.rt.Press(s.Button(PlayButton::Bet));
     EXPECT_EQ(s.Counter(g.bet), "21");  // three cards at bet 7
-    EXPECT_EQ(s.Sound().CountOf("bet"), 3);
-    EXPECT_EQ(s.Sound().CountOf("openCard"), 3);
+    EXPECT_EQ(s.Played(assets::kSndBtnBet), 12);
+    EXPECT_EQ(s.Played(assets::kSndOpenCard), 3);
 
     const auto numbers = m.data.card[0].numbers;
-    s.rt.Press(s.Button(2));
+    s.rt.Press(s.Button(PlayButton::CardNumbers));
     EXPECT_NE(m.data.card[0].numbers, numbers);
-    EXPECT_EQ(s.Sound().CountOf("cardNum"), 1);
+    EXPECT_EQ(s.Played(assets::kSndCardNum), 1);
 
     g.SetSpeed(20);
     EXPECT_FLOAT_EQ(g.speed->position.x, 0.0f);
-    s.rt.Press(s.Button(5));
+    s.rt.Press(s.Button(PlayButton::Speed));
     EXPECT_EQ(g.speedValue, 0);
     EXPECT_FLOAT_EQ(g.speed->position.x, -132.0f);
-    EXPECT_EQ(s.Sound().CountOf("cardNum"), 2);
+    EXPECT_EQ(s.Played(assets::kSndCardNum), 2);
 
     g.autoTime = 0.3f;
-    s.rt.Press(s.Button(6));
+    s.rt.Press(s.Button(PlayButton::Auto));
     EXPECT_TRUE(g.autoGame);
     EXPECT_EQ(g.autoTime, 0.0f);
     EXPECT_EQ(s.Counter(g.txtAutoGame), "AUTO");
@@ -216,7 +223,7 @@ TEST(GameCtrlSetupTest, BetCardsSpeedAndAutoCommands) {
     g.StopAutoGame();
     EXPECT_EQ(s.Counter(g.txtAutoGame), "MANUAL");
     EXPECT_EQ(g.txtAutoGame->text->color, (Color{1.0f, 1.0f, 0.0f, 1.0f}));
-    EXPECT_EQ(s.Sound().CountOf("menu"), 1);
+    EXPECT_EQ(s.Played(assets::kSndMenuButton), 1);
 }
 
 TEST(GameCtrlSetupTest, BetCardsAndNumbersAreRefusedInTheExtraPhaseAndDuringADrop) {
@@ -230,7 +237,7 @@ TEST(GameCtrlSetupTest, BetCardsAndNumbersAreRefusedInTheExtraPhaseAndDuringADro
         g.OnClickCards();
         g.OnClickCardNumber();
     };
-    s.rt.Press(s.Button(4));
+    s.rt.Press(s.Button(PlayButton::Play));
     tryAll();  // during the drop
     ASSERT_TRUE(s.StepUntilIdle());
     ASSERT_EQ(m.data.state, SlotState::EXTRA);
@@ -238,10 +245,11 @@ TEST(GameCtrlSetupTest, BetCardsAndNumbersAreRefusedInTheExtraPhaseAndDuringADro
     EXPECT_EQ(m.data.bet, 1);
     EXPECT_EQ(m.data.cardOpen, 4);
     EXPECT_EQ(m.data.card[0].numbers, numbers);
-    EXPECT_EQ(
-        s.Sound().CountOf("bet") + s.Sound().CountOf("openCard") + s.Sound().CountOf("cardNum"), 0);
+    EXPECT_EQ(s.Played(assets::kSndBtnBet) + s.Played(assets::kSndOpenCard) +
+                  s.Played(assets::kSndCardNum),
+              0);
 
-    s.rt.Press(s.Button(4));  // cancel: they work again
+    s.rt.Press(s.Button(PlayButton::Play));  // cancel: they work again
     tryAll();
     EXPECT_EQ(m.data.bet, 2);
     EXPECT_EQ(m.data.cardOpen, 1);
@@ -252,9 +260,9 @@ TEST(GameCtrlSetupTest, TooLittleCreditPlaysTheNoCreditSound) {
     GameScreen s(kSeedPaid);
     Slot& m = s.Model();
     m.data.credit = 3;  // the hand costs 4
-    s.rt.Press(s.Button(4));
-    s.rt.Press(s.Button(3));
-    EXPECT_EQ(s.Sound().CountOf("noCredit"), 2);
+    s.rt.Press(s.Button(PlayButton::Play));
+    s.rt.Press(s.Button(PlayButton::Extra));
+    EXPECT_EQ(s.Played(assets::kSndNoCredit), 2);
     EXPECT_FALSE(s.game->ballDropping);
     EXPECT_EQ(m.data.credit, 3);
     EXPECT_EQ(m.data.hands, 0u);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/HandShowProbe.h"
 
 namespace bingo {
 namespace {
@@ -66,14 +67,15 @@ TEST_F(MainCtrlTest, EachHandlerLeadsToOneScreenWithItsBannerRule) {
 TEST_F(MainCtrlTest, PlayScreenExitsAreRefusedWhileItIsBusy) {
     struct Case {
         const char* what;
-        bool GameCtrl::*flag;
+        ShowPhase phase;
         bool refused;
     };
     const Case cases[] = {
-        {"advert countdown", &GameCtrl::adWaitOn, true},
-        {"balls dropping", &GameCtrl::ballDropping, true},
-        {"prize count-up", &GameCtrl::prizePaying, true},
-        {"jackpot count-up", &GameCtrl::jackpotPaying, false},
+        {"advert countdown", ShowPhase::COUNTDOWN, true},
+        {"balls dropping", ShowPhase::DROP, true},
+        {"an extra ball dropping", ShowPhase::DROP_EXTRA, true},
+        {"prize count-up", ShowPhase::PAYING, true},
+        {"jackpot count-up", ShowPhase::JACKPOT, false},
     };
     rt.Step();
     for (const Case& c : cases) {
@@ -81,7 +83,7 @@ TEST_F(MainCtrlTest, PlayScreenExitsAreRefusedWhileItIsBusy) {
         for (bool toHelp : {false, true}) {
             main.OnClickMainGame();
             game.autoGame = true;
-            game.*c.flag = true;
+            HandShowProbe::SetPhase(game.show, c.phase);
             const int32_t clicks = Clicks();
             if (toHelp) {
                 main.OnClickHelp(false);
@@ -94,7 +96,7 @@ TEST_F(MainCtrlTest, PlayScreenExitsAreRefusedWhileItIsBusy) {
             // The menu's own help button works whatever the play screen is doing.
             main.OnClickHelp(true);
             EXPECT_EQ(Shown(), "help");
-            game.*c.flag = false;
+            HandShowProbe::SetPhase(game.show, ShowPhase::IDLE);
         }
     }
 }
