@@ -126,13 +126,16 @@ void ConnectShellScreens(MainCtrl& main, HelpCtrl& help, Element& screenMainGame
                          GameCtrl& gameCtrl, MyAdMob& admob, AudioCtrl& audioCtrl) {
     main.screenMainGame = &screenMainGame;
     main.gameCtrl = &gameCtrl;
+    main.slot = &gameCtrl.slot;
+    main.language = gameCtrl.language;
     main.admob = &admob;
     main.audioCtrl = &audioCtrl;
     main.help = &help;
     help.audioCtrl = &audioCtrl;
-    help.gameCtrl = &gameCtrl;
+    help.slot = &gameCtrl.slot;
     gameCtrl.extraAuto = &help.extraAuto;
     gameCtrl.admob = &admob;
+    admob.SetSlot(&gameCtrl.slot);
 }
 
 }  // namespace bingo

@@ -60,7 +60,8 @@ MenuScreen BuildMenuScreen(Element& parent, SpriteCatalog& sprites, ShellSetting
                            WebOpener* webOpener, DebugLog* log);
 
 /// What the shell's controllers need from the play screen and the app, assigned in one go:
-/// the play screen's root and controller, the advert manager and the sound player. Also
+/// the play screen's root and controller, its game object and language, the advert manager
+/// (which gets the game object for the video reward) and the sound player. Also
 /// hands the help screen's extra-ball limit and the advert manager to the play controller.
 void ConnectShellScreens(MainCtrl& main, HelpCtrl& help, Element& screenMainGame,
                          GameCtrl& gameCtrl, MyAdMob& admob, AudioCtrl& audioCtrl);

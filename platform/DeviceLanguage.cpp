@@ -5,16 +5,6 @@
 
 namespace bingo {
 
-namespace {
-
-// The platform layer is the one place where process-wide state may live.
-DeviceLanguage*& Installed() {
-    static DeviceLanguage* installed = nullptr;
-    return installed;
-}
-
-}  // namespace
-
 std::string EnvironmentLanguage::LanguageCode() {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
@@ -31,16 +21,6 @@ std::string EnvironmentLanguage::LanguageCode() {
         return code;
     }
     return "";
-}
-
-DeviceLanguage& CurrentDeviceLanguage() {
-    static EnvironmentLanguage environment;
-    DeviceLanguage* installed = Installed();
-    return installed != nullptr ? *installed : environment;
-}
-
-void SetCurrentDeviceLanguage(DeviceLanguage* language) {
-    Installed() = language;
 }
 
 }  // namespace bingo

@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
+#include "platform/DeviceLanguage.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RandomSource.h"
 
@@ -15,6 +16,8 @@ struct Services {
     PreferenceStore* store = nullptr;
     Clock* clock = nullptr;
     DebugLog* log = nullptr;
+    /// The device's preferred language; null reads as English.
+    DeviceLanguage* language = nullptr;
 };
 
 /// Where the desktop preference file lives: $XDG_DATA_HOME (or ~/.local/share)

@@ -23,7 +23,7 @@ constexpr float kCancelWidth = 0.9f;
 }  // namespace
 
 GameCtrl::GameCtrl(const Services& services, SpriteCatalog& sprites)
-    : slot(services), sprites_(&sprites) {}
+    : slot(services), language(services.language), sprites_(&sprites) {}
 
 void GameCtrl::OnCreate() {
     resources.LoadAll(*sprites_);
@@ -135,7 +135,7 @@ void GameCtrl::UpdateDisplay(int32_t credVal, uint32_t prizeVal) {
 }
 
 void GameCtrl::jackpotText(int32_t value) {
-    SetCounterText(jackpot, JackpotString(value, Language::GetLanguageId()));
+    SetCounterText(jackpot, JackpotString(value, language.GetLanguageId()));
 }
 
 std::string GameCtrl::JackpotString(int32_t value, int32_t languageId) {
@@ -330,7 +330,7 @@ void GameCtrl::SetCaption(PlayButton which, const char* caption, float fontSize)
     if (text == nullptr || !text->text) {
         return;
     }
-    text->text->text = TextLang::TranslateText(caption, Language::GetLanguageId());
+    text->text->text = TextLang::TranslateText(caption, language.GetLanguageId());
     if (fontSize > 0.0f) {
         text->text->fontSize = fontSize;
     }

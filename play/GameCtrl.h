@@ -14,6 +14,7 @@
 #include "play/BingoCard.h"
 #include "play/BingoTrack.h"
 #include "play/HandShow.h"
+#include "play/Language.h"
 #include "play/MiniCtrl.h"
 #include "play/PlayButtons.h"
 #include "play/ResourcesCtrl.h"
@@ -144,6 +145,8 @@ public:
 
     /// The drop, the payouts and the advert countdown, and what a press may do meanwhile.
     HandShow show{*this};
+    /// The language of the captions and the jackpot's decimal mark.
+    Language language;
 
     /// The in-game simulation run's state and its sequence (a second play press during a
     /// run does nothing, so two runs never step the same game object).

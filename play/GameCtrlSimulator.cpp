@@ -46,7 +46,7 @@ Sequence GameCtrl::simulatorRun() {
 }
 
 std::string GameCtrl::simulatorLine() const {
-    return bingo::simulatorLine(slot, Language::GetDecimalChar()[0]);
+    return bingo::simulatorLine(slot, language.GetDecimalChar()[0]);
 }
 
 }  // namespace bingo

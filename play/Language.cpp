@@ -21,11 +21,11 @@ int32_t Language::IdOfCode(const std::string& code) {
     return kEnglish;
 }
 
-int32_t Language::GetLanguageId() {
-    return IdOfCode(CurrentDeviceLanguage().LanguageCode());
+int32_t Language::GetLanguageId() const {
+    return device_ != nullptr ? IdOfCode(device_->LanguageCode()) : kEnglish;
 }
 
-std::string Language::GetDecimalChar() {
+std::string Language::GetDecimalChar() const {
     const int32_t id = GetLanguageId();
     return id == kPortuguese || id == kSpanish ? "," : ".";
 }

@@ -65,7 +65,7 @@ void MiniCtrl::UpdateBet() {
     }
     for (int32_t p = 0; p < kPrizeCount; ++p) {
         if (valueList[p] != nullptr && valueList[p]->text) {
-            valueList[p]->text->text = std::to_string(SlotConf::prizeTable[p] * slot->data.bet);
+            valueList[p]->text->text = std::to_string(slot->PrizeValue(p));
         }
     }
 }

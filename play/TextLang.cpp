@@ -44,7 +44,7 @@ void TextLang::Refresh() {
         return;
     }
     text = &own;
-    TranslateText(own, Language::GetLanguageId());
+    TranslateText(own, language.GetLanguageId());
 }
 
 void TextLang::OnCreate() {
@@ -53,6 +53,15 @@ void TextLang::OnCreate() {
 
 void TextLang::RemapReferences(const CloneMap& map) {
     map.Remap(text);
+}
+
+void TextLang::UseLanguage(Element& root, const Language& language) {
+    if (TextLang* own = root.FindObject<TextLang>()) {
+        own->language = language;
+    }
+    for (int32_t i = 0; i < root.ChildCount(); ++i) {
+        UseLanguage(*root.Child(i), language);
+    }
 }
 
 }  // namespace bingo

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "play/Language.h"
 #include "runtime/Element.h"
 #include "runtime/ScreenObject.h"
 
@@ -15,6 +16,8 @@ namespace bingo {
 class TextLang : public ScreenObject {
 public:
     Element* text = nullptr;  // the text element of its own object, set by Refresh
+    /// The language the text shows in; set for a whole screen by UseLanguage.
+    Language language;
 
     /// The piece of str for language id. A missing piece (negative id, too few pieces)
     /// gives the English piece; a text without '|', or one whose English piece is empty
@@ -25,11 +28,14 @@ public:
     /// alone.
     static void TranslateText(Element& textRef, int32_t id);
 
-    /// Translates its own element's text into the device language.
+    /// Translates its own element's text into its language.
     void Refresh();
 
     void OnCreate() override;
     void RemapReferences(const CloneMap& map) override;
+
+    /// Gives every self-translating text under root (root included) the language to show.
+    static void UseLanguage(Element& root, const Language& language);
 };
 
 }  // namespace bingo

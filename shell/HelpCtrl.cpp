@@ -11,11 +11,6 @@ void HelpCtrl::OnCreate() {
     UpdatePrizeValues();
 }
 
-void HelpCtrl::Tick(float dt) {
-    (void)dt;
-    UpdatePrizeValues();
-}
-
 void HelpCtrl::OnClickExtra(bool up) {
     if (audioCtrl != nullptr) {
         audioCtrl->PlayButton();
@@ -29,10 +24,11 @@ void HelpCtrl::OnClickExtra(bool up) {
 }
 
 void HelpCtrl::UpdatePrizeValues() {
-    if (gameCtrl == nullptr) {
+    if (slot == nullptr) {
         return;
     }
-    const int32_t bet = gameCtrl->GetSlot().data.bet;
+    slot->tryInit();
+    const int32_t bet = slot->data.bet;
     if (bet == shownBet) {
         return;
     }
@@ -43,9 +39,7 @@ void HelpCtrl::UpdatePrizeValues() {
     for (int32_t k = 0; k < kPrizeKinds; ++k) {
         Element* value = txtPrizeValue[static_cast<size_t>(k)];
         if (value != nullptr && value->text) {
-            const int64_t amount =
-                static_cast<int64_t>(SlotConf::prizeTable[static_cast<size_t>(k)]) * bet;
-            value->text->text = std::to_string(amount);
+            value->text->text = std::to_string(slot->PrizeValue(k));
         }
     }
 }

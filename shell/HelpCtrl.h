@@ -3,8 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "model/Slot.h"
+#include "model/SlotConf.h"
 #include "play/AudioCtrl.h"
-#include "play/GameCtrl.h"
 #include "runtime/Element.h"
 #include "runtime/ScreenObject.h"
 
@@ -17,13 +18,13 @@ class HelpCtrl : public ScreenObject {
 public:
     static constexpr int32_t kExtraAutoMin = 30;
     static constexpr int32_t kExtraAutoMax = 40;
-    static constexpr int32_t kPrizeKinds = 12;
+    static constexpr int32_t kPrizeKinds = SlotConf::KindCount;
 
     // --- layout references
     AudioCtrl* audioCtrl = nullptr;
     Element* txtExtraAuto = nullptr;
     /// Where the prize values come from; unset, the values stay as the layout wrote them.
-    GameCtrl* gameCtrl = nullptr;
+    Slot* slot = nullptr;
     /// Shows the bet the values are for.
     Element* txtBet = nullptr;
     /// Value of prize kind k at the current bet.
@@ -35,12 +36,11 @@ public:
 
     /// Shows extraAuto and the prize values.
     void OnCreate() override;
-    /// Rewrites the prize values when the bet has changed since they were written.
-    void Tick(float dt) override;
     /// Plays the button sound, steps extraAuto by one within 30 to 40, shows it.
     void OnClickExtra(bool up);
     int32_t GetExtraAuto() const { return extraAuto; }
-    /// Writes the bet and the twelve values for it, if the bet differs from the one shown.
+    /// Writes the bet and the twelve values for it, if the bet differs from the one shown;
+    /// the menu controller calls it as it opens the help screen.
     void UpdatePrizeValues();
 
     void RemapReferences(const CloneMap& map) override;

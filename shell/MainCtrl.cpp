@@ -108,8 +108,16 @@ void MainCtrl::OnClickHelp(bool fromMainMenu) {
     PlayButtonSound();
     ShowBanner();
     helpFromMainMenu = fromMainMenu;
+    if (help != nullptr) {
+        help->UpdatePrizeValues();  // the bet can only have changed on the play screen
+    }
     ShowScreen(screenHelp);
     StopAuto();
+}
+
+Slot& MainCtrl::Game() {
+    slot->tryInit();
+    return *slot;
 }
 
 void MainCtrl::OnClickHelpNextPage() {
@@ -146,17 +154,17 @@ void MainCtrl::OnClickMoreCredit() {
 }
 
 void MainCtrl::UpdateCreditButtons(bool firstTime) {
-    if (gameCtrl == nullptr) {
+    if (slot == nullptr) {
         return;
     }
-    Slot& slot = gameCtrl->GetSlot();
+    Slot& game = Game();
     lastUpdateTime = 0.0f;
-    const int32_t credit = slot.data.credit;
+    const int32_t credit = game.data.credit;
     SetText(txtCred, std::to_string(credit));
 
     const std::string threshold = ThresholdCaption();
-    const int32_t id = Language::GetLanguageId();
-    const int64_t wait = slot.FreeCreditWait();
+    const int32_t id = language.GetLanguageId();
+    const int64_t wait = game.FreeCreditWait();
     const bool below = BelowThreshold(credit);
 
     if (!below) {
@@ -185,26 +193,24 @@ void MainCtrl::UpdateCreditButtons(bool firstTime) {
 
 void MainCtrl::OnFreeCredits() {
     PlayButtonSound();
-    if (gameCtrl == nullptr) {
+    if (slot == nullptr) {
         return;
     }
-    Slot& slot = gameCtrl->GetSlot();
-    if (!BelowThreshold(slot.data.credit)) {
+    Slot& game = Game();
+    if (!BelowThreshold(game.data.credit)) {
         return;
     }
-    if (slot.FreeCreditWait() <= 0) {
-        slot.AddFreeCredit();
+    if (game.FreeCreditWait() <= 0) {
+        game.AddFreeCredit();
     }
 }
 
 void MainCtrl::OnVideoReward() {
     PlayButtonSound();
-    if (gameCtrl == nullptr || admob == nullptr) {
+    if (slot == nullptr || admob == nullptr) {
         return;
     }
-    Slot& slot = gameCtrl->GetSlot();
-    admob->SetSlot(&slot);
-    if (!BelowThreshold(slot.data.credit)) {
+    if (!BelowThreshold(Game().data.credit)) {
         return;
     }
     if (admob->HasVideoReward()) {

@@ -45,6 +45,10 @@ public:
     HelpCtrl* help = nullptr;
     MyAdMob* admob = nullptr;
     GameCtrl* gameCtrl = nullptr;
+    /// The play controller's game object, shared; initialised on first use here too.
+    Slot* slot = nullptr;
+    /// The language of the credit screen's captions.
+    Language language;
     Element* btFreeText = nullptr;
     Element* btFreeObj = nullptr;  // carries the button part
     Element* btVideoText = nullptr;
@@ -92,6 +96,8 @@ public:
     void RemapReferences(const CloneMap& map) override;
 
 private:
+    /// The shared game object, initialised first when neither screen has done so yet.
+    Slot& Game();
     bool PlayScreenBusy() const;
     void PlayButtonSound();
     void StopAuto();

@@ -9,6 +9,7 @@
 #include "app/game/GameOptions.h"
 #include "app/game/GameScene.h"
 #include "app/game/QuitSignalWatch.h"
+#include "platform/DeviceLanguage.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/QuitSignals.h"
 #include "platform/Services.h"
@@ -87,6 +88,7 @@ struct GameServices {
     Clock* clock;
     XoshiroRandom random;
     std::unique_ptr<FilePreferenceStore> store;
+    EnvironmentLanguage language;
 
     SdlWebOpener browser;
     NotingWebOpener noted;
@@ -101,7 +103,7 @@ struct GameServices {
           noted(notes),
           web(options.headless ? static_cast<WebOpener*>(&noted) : &browser) {}
 
-    Services Get() { return {&random, store.get(), clock, &log}; }
+    Services Get() { return {&random, store.get(), clock, &log, &language}; }
 };
 
 /// The player's preference file for this run, or nothing (after a message) when it must

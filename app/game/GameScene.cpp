@@ -8,6 +8,7 @@
 #include "app/game/QuitSignalWatch.h"
 #include "model/SlotState.h"
 #include "platform/QuitSignals.h"
+#include "play/TextLang.h"
 
 namespace bingo {
 
@@ -55,6 +56,7 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
     credit = BuildCreditScreen(holder, sprites, *menu.mainCtrl);
     ConnectShellScreens(*menu.mainCtrl, *help.helpCtrl, *play.root, *play.gameCtrl, *admob,
                         *play.audioCtrl);
+    TextLang::UseLanguage(holder, Language(services.language));
     MainCtrl* main = menu.mainCtrl;
     play.menuButton->button->onClick = [main] { main->OnClickMainMenuFromGame(); };
     play.helpButton->button->onClick = [main] { main->OnClickHelp(false); };

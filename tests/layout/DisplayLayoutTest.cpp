@@ -7,6 +7,7 @@
 #include "platform/DeviceLanguage.h"
 #include "platform/FixedLanguage.h"
 #include "play/ResourcesCtrl.h"
+#include "play/TextLang.h"
 #include "runtime/headless/HeadlessRuntime.h"
 
 namespace bingo {
@@ -96,11 +97,11 @@ TEST_F(DisplayLayoutTest, MessagesShowInTheDeviceLanguageOnceShown) {
     ResourcesCtrl res;
     res.LoadAll(rt.Catalog());
     FixedLanguage language;
-    SetCurrentDeviceLanguage(&language);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         language.Set(c.code);
         BigDisplayCtrl& ctrl = BuildBigDisplay(rt.Root(), rt.Catalog());
+        TextLang::UseLanguage(ctrl.GetElement(), Language(&language));
         const Element& display = ctrl.GetElement();
         EXPECT_EQ(HeadlessRuntime::TextOf(*display.Child(5)),
                   "PRESS\nPLAY|APERTE\nJOGAR|PULSE\nJUGAR");
@@ -113,7 +114,6 @@ TEST_F(DisplayLayoutTest, MessagesShowInTheDeviceLanguageOnceShown) {
         EXPECT_EQ(HeadlessRuntime::TextOf(*display.Child(7)->Child(0)), c.pay);
         ctrl.GetElement().Hide();
     }
-    SetCurrentDeviceLanguage(nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/RecordingWebOpener.h"
 #include "platform/XoshiroRandom.h"
+#include "play/TextLang.h"
 #include "runtime/ads/StandInAdNetwork.h"
 #include "runtime/headless/HeadlessRuntime.h"
 
@@ -34,7 +35,6 @@ protected:
         : game(services, rt.Sprites()),
           admob(rt.Root().AddChild("admob").AddObject<MyAdMob>(ads, services)),
           holder(rt.Root().AddChild("screens")) {
-        SetCurrentDeviceLanguage(&language);
         ShellSettings settings;
         settings.moreGamesUrl = "https://store.example/dev";
         settings.facebookUrl = "https://social.example/page";
@@ -44,8 +44,8 @@ protected:
         credit = BuildCreditScreen(holder, rt.Sprites(), *menu.mainCtrl);
         audio = &rt.Root().AddChild("audio").AddObject<AudioCtrl>();
         ConnectShellScreens(*menu.mainCtrl, *help.helpCtrl, *play, game, admob, *audio);
+        TextLang::UseLanguage(holder, Language(&language));
     }
-    ~ShellLayoutTest() override { SetCurrentDeviceLanguage(nullptr); }
 
     std::string Shown() const {
         std::string shown;
@@ -76,8 +76,8 @@ protected:
     CapturedLog log;
     MemoryPreferenceStore store;
     XoshiroRandom random{3};
-    Services services{&random, &store, &clock, &log};
     FixedLanguage language{"en"};
+    Services services{&random, &store, &clock, &log, &language};
     RecordingWebOpener web;
     HeadlessRuntime rt{1920, 1080, 0.125f};
     StandInAdNetwork ads{rt.GetStage(), ShortLoads()};

@@ -18,7 +18,6 @@ namespace {
 class DisplayPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetCurrentDeviceLanguage(&english);
         ASSERT_TRUE(picture.Open(runtime));
         runtime.SetFrameTime(0.0625f);
 
@@ -40,8 +39,6 @@ protected:
         }
         picture.SaveEnlarged(name + "_closeup", {&display->GetElement()}, 0.0f, 0.0f, 2.0f);
     }
-
-    void TearDown() override { SetCurrentDeviceLanguage(nullptr); }
 
     FixedLanguage english{"en"};
     HeadlessRuntime runtime;

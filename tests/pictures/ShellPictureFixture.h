@@ -19,6 +19,7 @@
 #include "platform/XoshiroRandom.h"
 #include "play/AudioCtrl.h"
 #include "play/GameCtrl.h"
+#include "play/TextLang.h"
 #include "runtime/ads/StandInAdNetwork.h"
 #include "runtime/headless/HeadlessRuntime.h"
 #include "shell/ScreenRatio.h"
@@ -36,7 +37,6 @@ public:
         : language(languageCode),
           runtime(width, height, 0.125f),
           game(services, runtime.Sprites()) {
-        SetCurrentDeviceLanguage(&language);
         if (!picture.Open(runtime, width, height)) {
             return;
         }
@@ -56,9 +56,9 @@ public:
         admob = &runtime.Root().AddChild("admob").AddObject<MyAdMob>(*ads, services);
         audio = &runtime.Root().AddChild("audio").AddObject<AudioCtrl>();
         ConnectShellScreens(*menu.mainCtrl, *help.helpCtrl, play, game, *admob, *audio);
+        TextLang::UseLanguage(holder, Language(&language));
         ok = true;
     }
-    ~ShellPictures() { SetCurrentDeviceLanguage(nullptr); }
 
     bool Ok() const { return ok; }
     MainCtrl& Main() { return *menu.mainCtrl; }
@@ -74,8 +74,8 @@ public:
     CapturedLog log;
     MemoryPreferenceStore store;
     XoshiroRandom random{5};
-    Services services{&random, &store, &clock, &log};
     FixedLanguage language;
+    Services services{&random, &store, &clock, &log, &language};
     RecordingWebOpener web;
     HeadlessRuntime runtime;
     PictureCanvas picture;

@@ -10,7 +10,6 @@
 #include "assets/AssetNames.h"
 #include "layout/PlayScreenLayout.h"
 #include "platform/CapturedLog.h"
-#include "platform/DeviceLanguage.h"
 #include "platform/FixedLanguage.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -70,8 +69,10 @@ class GameScreen {
 public:
     static constexpr float kFrame = 0.01f;
 
-    explicit GameScreen(uint64_t seed) : rt(1920, 1080, kFrame), random(seed) {
-        services = Services{&random, &store, &clock, &log};
+    /// languageCode is the device's language, read when the screen sets itself up.
+    explicit GameScreen(uint64_t seed, const std::string& languageCode = "en")
+        : rt(1920, 1080, kFrame), random(seed), language(languageCode) {
+        services = Services{&random, &store, &clock, &log, &language};
         screen = BuildPlayScreen(rt.Root(), rt.Catalog(), rt.Audio(), services);
         game = screen.gameCtrl;
         audio = screen.audioCtrl;
@@ -86,6 +87,7 @@ public:
     MemoryPreferenceStore store;
     ManualClock clock;
     CapturedLog log;
+    FixedLanguage language;
     Services services;
     FakeAdverts adverts;
     int32_t extraAuto = 30;
@@ -132,19 +134,5 @@ inline constexpr std::array<PlayButton, 3> kSetupButtons{PlayButton::Bet, PlayBu
 inline constexpr std::array<PlayButton, 5> kCaptionedButtons{PlayButton::Bet, PlayButton::Cards,
                                                              PlayButton::CardNumbers,
                                                              PlayButton::Extra, PlayButton::Play};
-
-/// Installs a device language for one test and restores the environment's afterwards.
-class ScopedLanguage {
-public:
-    explicit ScopedLanguage(const std::string& code) : language_(code) {
-        SetCurrentDeviceLanguage(&language_);
-    }
-    ~ScopedLanguage() { SetCurrentDeviceLanguage(nullptr); }
-    ScopedLanguage(const ScopedLanguage&) = delete;
-    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
-
-private:
-    FixedLanguage language_;
-};
 
 }  // namespace bingo::testing

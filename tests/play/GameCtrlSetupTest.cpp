@@ -13,10 +13,8 @@ using testing::kCaptionedButtons;
 using testing::kSeedExtra;
 using testing::kSeedPaid;
 using testing::kSetupButtons;
-using testing::ScopedLanguage;
 
 TEST(GameCtrlSetupTest, FindsItsViewsAndDrawsTheFreshMachine) {
-    ScopedLanguage english("en");
     GameScreen s(kSeedPaid);
     GameCtrl& g = *s.game;
 
@@ -82,8 +80,7 @@ TEST(GameCtrlSetupTest, JackpotTextFormats) {
         EXPECT_EQ(GameCtrl::JackpotString(c.value, c.language), c.text) << c.value;
     }
 
-    ScopedLanguage portuguese("pt");
-    GameScreen s(kSeedPaid);
+    GameScreen s(kSeedPaid, "pt");
     s.game->jackpotText(100005);
     EXPECT_EQ(s.Counter(s.game->jackpot), "1,000,05");
 }
@@ -104,8 +101,7 @@ TEST(GameCtrlSetupTest, CaptionsInTheThreeLanguages) {
         {"es", "APUESTA", "ABRIR\nCARTON", "CAMBIAR\nNÚMEROS", "JUGAR", "CANCELAR", "EXTRA"},
     };
     for (const Case& c : cases) {
-        ScopedLanguage language(c.code);
-        GameScreen s(kSeedExtra);
+        GameScreen s(kSeedExtra, c.code);
         EXPECT_EQ(s.Caption(PlayButton::Bet), c.bet) << c.code;
         EXPECT_EQ(s.Caption(PlayButton::Cards), c.cards) << c.code;
         EXPECT_EQ(s.Caption(PlayButton::CardNumbers), c.numbers) << c.code;
@@ -121,7 +117,6 @@ TEST(GameCtrlSetupTest, CaptionsInTheThreeLanguages) {
 }
 
 TEST(GameCtrlSetupTest, ButtonsFollowTheSituation) {
-    ScopedLanguage english("en");
     GameScreen s(kSeedExtra);
     GameCtrl& g = *s.game;
     Element& caption4 = *g.buttonText[IndexOf(PlayButton::Play)];

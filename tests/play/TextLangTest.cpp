@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/DeviceLanguage.h"
 #include "platform/FixedLanguage.h"
 #include "play/Language.h"
 #include "play/TextLang.h"
@@ -17,13 +16,11 @@ Text MakeText(const char* value) {
     return t;
 }
 
-// Installs a settable device language for the test and restores the program's afterwards.
+// A settable device language and the language that reads it.
 class LanguageTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetCurrentDeviceLanguage(&device); }
-    void TearDown() override { SetCurrentDeviceLanguage(nullptr); }
-
     FixedLanguage device{"en"};
+    Language language{&device};
 };
 
 TEST_F(LanguageTest, IdAndDecimalMarkFollowTheDeviceLanguage) {
@@ -40,9 +37,11 @@ TEST_F(LanguageTest, IdAndDecimalMarkFollowTheDeviceLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         device.Set(c.code);
-        EXPECT_EQ(Language::GetLanguageId(), c.id);
-        EXPECT_EQ(Language::GetDecimalChar(), c.decimal);
+        EXPECT_EQ(language.GetLanguageId(), c.id);
+        EXPECT_EQ(language.GetDecimalChar(), c.decimal);
     }
+    // Without a device language every text shows in English.
+    EXPECT_EQ(Language().GetLanguageId(), Language::kEnglish);
 }
 
 TEST(TextLangTranslateTest, PicksThePieceOrFallsBack) {
@@ -101,6 +100,8 @@ protected:
         e.text = MakeText(value);
         return e;
     }
+    /// Every self-translating text on the stage reads the test's device language.
+    void Connect() { TextLang::UseLanguage(runtime.Root(), language); }
 
     HeadlessRuntime runtime;
 };
@@ -109,6 +110,7 @@ TEST_F(TextLangTest, TranslatesOnCreationAndASecondRefreshChangesNothing) {
     device.Set("es");
     Element& label = Label("PLAY|JOGAR|JUGAR");
     TextLang& lang = label.AddObject<TextLang>();
+    Connect();
     EXPECT_EQ(label.text->text, "PLAY|JOGAR|JUGAR");
     runtime.Step();
     EXPECT_EQ(label.text->text, "JUGAR");
@@ -126,6 +128,7 @@ TEST_F(TextLangTest, HiddenTextTranslatesWhenFirstShown) {
     Element& label = panel.AddChild("label");
     label.text = MakeText("BACK|VOLTAR|VOLVER");
     label.AddObject<TextLang>();
+    Connect();
     runtime.Step(3);
     EXPECT_EQ(label.text->text, "BACK|VOLTAR|VOLVER");
     panel.Show();
@@ -137,6 +140,7 @@ TEST_F(TextLangTest, ObjectWithoutTextIsLeftAlone) {
     device.Set("pt");
     Element& box = runtime.Root().AddChild("box");
     TextLang& lang = box.AddObject<TextLang>();
+    Connect();
     runtime.Step();
     EXPECT_EQ(lang.text, nullptr);
     EXPECT_FALSE(box.text.has_value());

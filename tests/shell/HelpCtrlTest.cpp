@@ -53,7 +53,7 @@ TEST_F(HelpCtrlTest, PrizeValuesFollowTheBet) {
     for (int32_t k = 0; k < HelpCtrl::kPrizeKinds; ++k) {
         help.txtPrizeValue[static_cast<size_t>(k)] = &AddText(help.GetElement(), "value");
     }
-    help.gameCtrl = &game;
+    help.slot = &game.slot;
     GameSlot().data.bet = 3;
     rt.Step();
     main.OnClickHelp(true);

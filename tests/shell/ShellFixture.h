@@ -56,7 +56,6 @@ protected:
           holder(rt.Root().AddChild("screens")),
           main(holder.AddObject<MainCtrl>(ShellTestSettings(), &web, &log)),
           help(AddRoot("help").AddObject<HelpCtrl>()) {
-        SetCurrentDeviceLanguage(&language);
         Element& sound = rt.Root().AddChild("audio");
         audio = &sound.AddObject<AudioCtrl>();
         audio->audioSource = &rt.Audio();
@@ -71,6 +70,9 @@ protected:
         main.help = &help;
         main.admob = &admob;
         main.gameCtrl = &game;
+        main.slot = &game.slot;
+        main.language = game.language;
+        admob.SetSlot(&game.slot);
         help.audioCtrl = audio;
         help.txtExtraAuto = &AddText(help.GetElement(), "txtExtraAuto");
 
@@ -85,7 +87,6 @@ protected:
             main.btBuyText[static_cast<size_t>(i)] = &AddText(buy, "caption");
         }
     }
-    ~ShellFixture() override { SetCurrentDeviceLanguage(nullptr); }
 
     Element& AddRoot(const char* name) { return holder.AddChild(name); }
     static Element& AddText(Element& parent, const char* name) {
@@ -126,8 +127,8 @@ protected:
     CapturedLog log;
     MemoryPreferenceStore store;
     XoshiroRandom random{11};
-    Services services{&random, &store, &clock, &log};
     FixedLanguage language{"en"};
+    Services services{&random, &store, &clock, &log, &language};
     RecordingWebOpener web;
     HeadlessRuntime rt{1920, 1080, kShellFrame};
     StandInAdNetwork ads{rt.GetStage(), ShellAdTimes()};
