@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/SlotConf.h"
 #include "runtime/AudioClip.h"
 #include "runtime/AudioOutput.h"
 #include "runtime/ScreenObject.h"
@@ -21,7 +22,7 @@ public:
     AudioClip sndHeart;
     AudioClip sndBall;
     AudioClip sndBallExtra;
-    std::array<AudioClip, 19> sndPrizeMask{};
+    std::array<AudioClip, SlotConf::PatternCount> sndPrizeMask{};
     AudioClip sndExtraOpen;
     AudioClip sndPay;
     AudioClip sndJackpotWin;

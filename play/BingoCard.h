@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/SlotConf.h"
 #include "play/ResourcesCtrl.h"
 #include "runtime/Element.h"
 #include "runtime/ScreenObject.h"
@@ -17,7 +18,7 @@ class BingoCard : public ScreenObject {
 public:
     static constexpr int32_t kCellCount = 15;
     static constexpr int32_t kGoodListMax = 7;
-    static constexpr int32_t kPatternCount = 19;
+    static constexpr int32_t kPatternCount = SlotConf::PatternCount;
     static constexpr int32_t kBetCount = 10;
 
     Element* cardImage = nullptr;      // layout reference: background, tinted by the bet

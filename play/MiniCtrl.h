@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/SlotConf.h"
 #include "model/Slot.h"
 #include "runtime/Color.h"
 #include "runtime/Element.h"
@@ -16,7 +17,7 @@ namespace bingo {
 /// of a card mask (row i / 5 from the top, column i % 5 from the left).
 class MiniCtrl : public ScreenObject {
 public:
-    static constexpr int32_t kPrizeCount = 12;
+    static constexpr int32_t kPrizeCount = SlotConf::KindCount;
     static constexpr int32_t kCellsPerMini = 15;
     static constexpr int32_t kCellCount = kPrizeCount * kCellsPerMini;
     static constexpr float kBlinkTime = 0.4f;  // seconds per blink step

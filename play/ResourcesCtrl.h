@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/SlotConf.h"
 #include "runtime/Sprite.h"
 #include "runtime/SpriteCatalog.h"
 
@@ -17,8 +18,8 @@ public:
     std::array<Sprite, 9> ballBig{};
     std::array<Sprite, 2> cellGood{};
     std::array<Sprite, 8> bolin{};
-    std::array<Sprite, 19> linesP{};
-    std::array<Sprite, 19> linesG{};
+    std::array<Sprite, SlotConf::PatternCount> linesP{};
+    std::array<Sprite, SlotConf::PatternCount> linesG{};
     std::array<Sprite, 7> scretch{};
     std::array<Sprite, 2> extraPrice{};
     bool loaded = false;
