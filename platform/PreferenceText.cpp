@@ -1,36 +1,11 @@
 #include "platform/PreferenceText.h"
 
-#include <charconv>
-#include <limits>
+#include <optional>
+
+#include "platform/KeyValueText.h"
+#include "platform/TextNumbers.h"
 
 namespace bingo {
-
-namespace {
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-/// The whole text as a signed 32-bit decimal number, or false.
-bool ReadValue(std::string_view number, int32_t* value) {
-    int64_t wide = 0;
-    const char* last = number.data() + number.size();
-    const auto [end, error] = std::from_chars(number.data(), last, wide);
-    if (number.empty() || error != std::errc() || end != last ||
-        wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) {
-        return false;
-    }
-    *value = static_cast<int32_t>(wide);
-    return true;
-}
-
-}  // namespace
 
 bool ValidPreferenceKey(std::string_view key) {
     if (key.empty() || key.size() > 64) {
@@ -48,29 +23,18 @@ bool ValidPreferenceKey(std::string_view key) {
 
 PreferenceText ParsePreferenceText(std::string_view text) {
     PreferenceText out;
-    int32_t lineNumber = 0;
-    while (!text.empty()) {
-        ++lineNumber;
-        const size_t end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        const size_t eq = line.find('=');
-        const std::string_view key = eq == std::string_view::npos ? line : Trim(line.substr(0, eq));
-        const std::string_view number =
-            eq == std::string_view::npos ? std::string_view() : Trim(line.substr(eq + 1));
-        int32_t value = 0;
-        if (!ValidPreferenceKey(key) || !ReadValue(number, &value)) {
-            out.damagedLines.push_back(lineNumber);
-            if (ValidPreferenceKey(key)) {
-                out.values.erase(std::string(key));
+    ForEachKeyValueLine(text, [&out](const KeyValueLine& line) {
+        const std::optional<int32_t> value = ParseWhole<int32_t>(line.value);
+        if (!ValidPreferenceKey(line.key) || !line.hasEquals || !value) {
+            out.damagedLines.push_back(line.number);
+            if (ValidPreferenceKey(line.key)) {
+                out.values.erase(std::string(line.key));
             }
-            continue;
+            return true;
         }
-        out.values[std::string(key)] = value;
-    }
+        out.values[std::string(line.key)] = *value;
+        return true;
+    });
     return out;
 }
 

@@ -1,10 +1,10 @@
 #include "app/game/GameOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <optional>
 
 #include "platform/SafeFile.h"
+#include "platform/TextNumbers.h"
 #include "runtime/sdl/FontFiles.h"
 
 namespace bingo {
@@ -14,18 +14,6 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr std::size_t kScriptBytesMax = std::size_t{1} << 20;
 
-/// The whole text as a decimal number from min to max, or nothing.
-std::optional<int32_t> ParseWhole(std::string_view text, int32_t min, int32_t max) {
-    int32_t value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last || value < min || value > max) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 /// "WIDTHxHEIGHT" (an upper-case X too) into the options; false when it is not one.
 bool ParseSize(const std::string& text, GameOptions& options) {
     const std::size_t cross = text.find_first_of("xX");
@@ -34,27 +22,15 @@ bool ParseSize(const std::string& text, GameOptions& options) {
     }
     const std::string_view view(text);
     const auto width =
-        ParseWhole(view.substr(0, cross), GameOptions::sizeMin, GameOptions::sizeMax);
+        ParseWhole<int32_t>(view.substr(0, cross), GameOptions::sizeMin, GameOptions::sizeMax);
     const auto height =
-        ParseWhole(view.substr(cross + 1), GameOptions::sizeMin, GameOptions::sizeMax);
+        ParseWhole<int32_t>(view.substr(cross + 1), GameOptions::sizeMin, GameOptions::sizeMax);
     if (!width || !height) {
         return false;
     }
     options.width = *width;
     options.height = *height;
     return true;
-}
-
-/// The whole text as an unsigned 64-bit number, or nothing.
-std::optional<uint64_t> ParseSeed(std::string_view text) {
-    uint64_t value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 /// The script itself, or the content of the file that "@FILE" names.
@@ -176,7 +152,7 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
         if (!options.headless) {
             return Refuse("--frames needs --headless (a window runs until it is closed)");
         }
-        const auto value = ParseWhole(frames, 1, GameOptions::framesMax);
+        const auto value = ParseWhole<int32_t>(frames, 1, GameOptions::framesMax);
         if (!value) {
             return Refuse("--frames must be a whole number from 1 to " +
                           std::to_string(GameOptions::framesMax) + ", not \"" + frames + "\"");
@@ -190,7 +166,7 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
                       "\"");
     }
     if (seedOption->count() > 0) {
-        options.seed = ParseSeed(seed);
+        options.seed = ParseWhole<uint64_t>(seed);
         if (!options.seed) {
             return Refuse("--seed must be a whole number from 0 to 18446744073709551615, not \"" +
                           seed + "\"");

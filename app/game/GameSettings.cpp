@@ -1,11 +1,11 @@
 #include "app/game/GameSettings.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <sstream>
 
+#include "platform/KeyValueText.h"
 #include "platform/SafeFile.h"
+#include "platform/TextNumbers.h"
 
 namespace bingo {
 
@@ -15,38 +15,16 @@ constexpr int32_t kWorkSizeMax = 100000;
 constexpr float kScaleLimit = 10.0f;
 constexpr std::size_t kSettingsBytesMax = std::size_t{1} << 20;
 
-std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::optional<int32_t> WholeIn(std::string_view text, int32_t min, int32_t max) {
-    int32_t value = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, failure] = std::from_chars(text.data(), last, value);
-    if (text.empty() || failure != std::errc() || end != last || value < min || value > max) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<float> Stretch(std::string_view text) {
-    float value = 0.0f;
-    const char* last = text.data() + text.size();
-    const auto [end, failure] = std::from_chars(text.data(), last, value);
-    if (text.empty() || failure != std::errc() || end != last || !std::isfinite(value) ||
-        value <= 0.0f || value > kScaleLimit) {
+    const std::optional<double> value = ParseDecimal(text);
+    if (!value || *value <= 0.0 || *value > kScaleLimit) {
         return std::nullopt;
     }
-    return value;
+    return static_cast<float>(*value);
 }
 
 std::optional<bool> Truth(std::string_view text) {
@@ -159,7 +137,7 @@ bool ApplyGameSetting(GameSettings& settings, std::string_view key, std::string_
         return SetAddress(settings.socialUrl, key, value, error);
     }
     if (key == "workWidth" || key == "workHeight") {
-        const auto size = WholeIn(value, 1, kWorkSizeMax);
+        const auto size = ParseWhole<int32_t>(value, 1, kWorkSizeMax);
         if (!size) {
             *error = std::string(key) + " must be a whole number from 1 to " +
                      std::to_string(kWorkSizeMax) + ", not " + Quoted(value);
@@ -212,38 +190,32 @@ bool CheckGameSettings(const GameSettings& settings, std::string* error) {
 
 bool ReadGameSettings(std::string_view text, const std::string& name, GameSettings& settings,
                       std::string* error) {
-    int32_t number = 0;
     int32_t lastScaleLine = 0;  // settings that must agree are judged at the later one
-    while (!text.empty()) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.empty() || line.starts_with('#')) {
-            continue;
-        }
-        const std::string where = name + ":" + std::to_string(number) + ": ";
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) {
-            *error = where + "expected KEY=value, not " + Quoted(line);
+    bool ok = true;
+    ForEachKeyValueLine(text, [&](const KeyValueLine& line) {
+        const std::string where = name + ":" + std::to_string(line.number) + ": ";
+        if (!line.hasEquals) {
+            *error = where + "expected KEY=value, not " + Quoted(line.key);
+            ok = false;
             return false;
         }
-        const std::string_view key = Trim(line.substr(0, equals));
         std::string why;
-        if (!ApplyGameSetting(settings, key, Trim(line.substr(equals + 1)), &why)) {
+        if (!ApplyGameSetting(settings, line.key, line.value, &why)) {
             *error = where + why;
+            ok = false;
             return false;
         }
-        if (key == "scaleMin" || key == "scaleMax") {
-            lastScaleLine = number;
+        if (line.key == "scaleMin" || line.key == "scaleMax") {
+            lastScaleLine = line.number;
         }
-    }
+        return true;
+    });
     std::string why;
-    if (!CheckGameSettings(settings, &why)) {
+    if (ok && !CheckGameSettings(settings, &why)) {
         *error = name + ":" + std::to_string(lastScaleLine) + ": " + why;
-        return false;
+        ok = false;
     }
-    return true;
+    return ok;
 }
 
 bool LoadGameSettings(const std::string& path, bool mustExist, GameSettings& settings,

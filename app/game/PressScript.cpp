@@ -1,7 +1,8 @@
 #include "app/game/PressScript.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "platform/TextNumbers.h"
 
 namespace bingo {
 
@@ -74,11 +75,9 @@ std::optional<PressStep> ParsePair(std::string_view pair, int32_t maxFrame, std:
         return std::nullopt;
     }
     PressStep step;
-    const std::string_view frame = pair.substr(0, colon);
-    const auto [end, failure] =
-        std::from_chars(frame.data(), frame.data() + frame.size(), step.frame);
-    if (frame.empty() || failure != std::errc() || end != frame.data() + frame.size() ||
-        step.frame < 1 || step.frame > maxFrame) {
+    const std::optional<int32_t> frame = ParseWhole<int32_t>(pair.substr(0, colon), 1, maxFrame);
+    step.frame = frame.value_or(0);
+    if (!frame) {
         *error = "press " + quoted + ": the frame must be a whole number from 1 to " +
                  std::to_string(maxFrame);
         return std::nullopt;
