@@ -119,6 +119,11 @@ TEST_F(BallPictureTest, BallsRestOnAllFourRows) {
         Drop(k);
     }
     ASSERT_TRUE(runtime.StepUntil(600, [&] { return AllAtRest(); }));
+    // Every row's first and last ball is drawn where it rests, with its number.
+    for (const int32_t k : {0, 9, 10, 19, 20, 29, 30, 39}) {
+        EXPECT_TRUE(picture.Shows(balls[static_cast<size_t>(k)]->GetElement())) << k;
+    }
+    EXPECT_TRUE(picture.Shows(*balls[0]->text));
     Save("balls_resting");
 }
 
@@ -131,6 +136,7 @@ TEST_F(BallPictureTest, OneBallRollsDownTheLeftSide) {
     runtime.Step(20);  // 566 units: past the corner, on the way down
     ASSERT_TRUE(balls[24]->moving);
     ASSERT_LT(balls[24]->GetElement().position.y, 490.0f);
+    EXPECT_TRUE(picture.Shows(balls[24]->GetElement()));
     Save("balls_rolling");
 }
 

@@ -70,6 +70,11 @@ TEST_F(CardPictureTest, MarksGoodCellsAndPatternOverlays) {
     // Card 1: a few marks and one good cell, no pattern yet.
     Card(1).SetMask(Cells({0, 6, 12, 13}), Cells({14}), 0, 1u << 10, 0, nullptr);
     runtime.Step(3);  // overlays on their second blink frame
+    // A marked number looks different from an open one, and the numbers are drawn.
+    const PictureCanvas::Rgb marked = picture.ColourAt(*Card(0).cellImage[0]);
+    const PictureCanvas::Rgb open = picture.ColourAt(*Card(1).cellImage[1]);
+    EXPECT_GT(marked.DistanceTo(open), 60);
+    EXPECT_TRUE(picture.Shows(*Card(1).cellTxtNum[1]));
     Save("card_marks");
 }
 
@@ -82,6 +87,11 @@ TEST_F(CardPictureTest, ExtraPhaseRedBlinkWithWinAmounts) {
     small[14] = 25;
     Card(1).SetMask(Cells({0, 6, 12, 13}), Cells({14}), 0, 1u << 10, 0, &small);
     runtime.Step();  // the red frame
+    // The cell that would win blinks apart from the marked ones, with its amount on it.
+    EXPECT_GT(
+        picture.ColourAt(*Card(0).cellImage[9]).DistanceTo(picture.ColourAt(*Card(0).cellImage[0])),
+        60);
+    EXPECT_TRUE(picture.Shows(*Card(0).cellTxtGood[9]));
     Save("card_extra_red");
 }
 

@@ -37,6 +37,8 @@ TEST(CreditPictureTest, CreditScreenStates) {
         slot.data.lastFreeCreditCan = static_cast<uint32_t>(pictures.clock.Now() + c.wait);
         ASSERT_TRUE(pictures.runtime.Press(*pictures.menu.btMoreCredit));
         ASSERT_TRUE(pictures.credit.root->IsShown());
+        const CreditScreen& s = pictures.credit;
+        pictures.ExpectDrawn({s.btFree, s.btVideo, s.btBack, s.btBuy[0], s.btBuy[4]});
         pictures.Save(c.name);
     }
 }

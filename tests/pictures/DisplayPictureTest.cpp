@@ -59,6 +59,8 @@ TEST_F(DisplayPictureTest, BigBallsWithTheirNumbersAndPay) {
     display->SetDroping();
     display->SetBigBall(7, -1);
     runtime.Step();
+    EXPECT_TRUE(picture.Shows(*display->bigBall));
+    EXPECT_TRUE(picture.Shows(*display->bigBalNum));
     Save("display_ball_07");
     display->SetBigBall(28, -1);
     display->SetPay(1500);
@@ -70,6 +72,7 @@ TEST_F(DisplayPictureTest, ScratchCoverOverTheBall) {
     display->SetDroping();
     display->SetBigBall(64, 0);
     runtime.Step();
+    EXPECT_TRUE(picture.Shows(*display->scratch));
     Save("display_scratch_0");
     display->SetBigBall(64, 4);
     runtime.Step();
@@ -79,6 +82,8 @@ TEST_F(DisplayPictureTest, ScratchCoverOverTheBall) {
 TEST_F(DisplayPictureTest, PricedAndFreeExtraBall) {
     display->SetExtraPrice(25);
     runtime.Step();
+    EXPECT_TRUE(picture.Shows(*display->extra));
+    EXPECT_TRUE(picture.Shows(*display->extraValue));
     Save("display_price_25", true);
     display->SetExtraPrice(0);
     runtime.SetFrameTime(0.7f);

@@ -20,6 +20,9 @@ TEST(HelpPictureTest, HelpInEachLanguageAndWindowShape) {
             ASSERT_TRUE(pictures.runtime.Press(*pictures.help.btExtraUp));
         }
         ASSERT_TRUE(pictures.help.root->IsShown());
+        pictures.ExpectDrawn({pictures.help.btContinue});
+        EXPECT_TRUE(pictures.picture.Shows(*pictures.help.btExtraUp));
+        EXPECT_TRUE(pictures.picture.Shows(*pictures.help.btExtraDown));
     });
 }
 

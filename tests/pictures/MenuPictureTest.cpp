@@ -13,8 +13,11 @@ TEST(MenuPictureTest, MenuInEachLanguageAndWindowShape) {
         {"es", 1920, 1080, "menu_es"},      {"en", 1440, 1080, "menu_en_4x3"},
         {"es", 2520, 1080, "menu_es_21x9"},
     };
-    SaveEachShellPicture(
-        cases, [](ShellPictures& pictures) { ASSERT_TRUE(pictures.menu.root->IsShown()); });
+    SaveEachShellPicture(cases, [](ShellPictures& pictures) {
+        ASSERT_TRUE(pictures.menu.root->IsShown());
+        const MenuScreen& m = pictures.menu;
+        pictures.ExpectDrawn({m.btPlay, m.btHelp, m.btMoreCredit, m.btMoreGames, m.btFacebook});
+    });
 }
 
 }  // namespace

@@ -43,6 +43,13 @@ protected:
 
 TEST_F(PanelPictureTest, PatternsAndValuesAtRest) {
     runtime.Step();
+    // The lines thumbnail (its first pattern, the bottom line): its cells stand apart.
+    constexpr int32_t kLine = SlotConf::KindCount - 1;
+    const auto cell = [&](int32_t i) {
+        return picture.ColourAt(*mini->cellImageList[kLine * MiniCtrl::kCellsPerMini + i]);
+    };
+    EXPECT_GT(cell(10).DistanceTo(cell(0)), 60);
+    EXPECT_TRUE(picture.Shows(*mini->valueList[0]));
     Save("panel_rest");
 }
 
@@ -56,6 +63,10 @@ TEST_F(PanelPictureTest, CellsOneBallShortLitRed) {
     mini->SetStayOn(true);
     runtime.SetFrameTime(0.5f);
     runtime.Step();
+    // The full card's missing middle cell is lit red.
+    const PictureCanvas::Rgb lit = picture.ColourAt(*mini->cellImageList[7]);
+    EXPECT_GT(lit.r, lit.g + 100);
+    EXPECT_GT(lit.r, lit.b + 100);
     Save("panel_lit");
 }
 

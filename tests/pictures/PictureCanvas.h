@@ -27,6 +27,24 @@ public:
     /// Puts the play screen's background under everything added to parent after it.
     void AddBackground(Element& parent);
 
+    /// A colour of the last frame drawn, in 0 to 255 per channel.
+    struct Rgb {
+        int32_t r = 0;
+        int32_t g = 0;
+        int32_t b = 0;
+        /// Summed channel differences to other: 0 for the same colour, 765 at most.
+        int32_t DistanceTo(const Rgb& other) const;
+    };
+
+    /// The colour of the last frame at point (x, y) of the element, in its own layout units
+    /// (0, 0 is its centre).
+    Rgb ColourAt(const Element& element, float x = 0.0f, float y = 0.0f) const;
+
+    /// True when the element makes a visible difference within its rectangle: a frame drawn
+    /// with it hidden differs from one with it at some point of a grid over the rectangle
+    /// (dense enough to meet a glyph's stroke). Draws both frames (of no time).
+    bool Shows(Element& element);
+
     /// Writes the last frame drawn as name.png and checks that it holds a real picture.
     void Save(const std::string& name, uintmax_t minBytes = 10000);
 

@@ -87,6 +87,14 @@ public:
     HelpScreen help;
     CreditScreen credit;
 
+    /// Checks that each button and its caption are drawn where they stand.
+    void ExpectDrawn(std::initializer_list<Element*> buttons) {
+        for (Element* button : buttons) {
+            EXPECT_TRUE(picture.Shows(*button)) << button->name;
+            EXPECT_TRUE(picture.Shows(*button->Child(0))) << button->name << " caption";
+        }
+    }
+
 private:
     bool ok = false;
 };
