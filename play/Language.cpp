@@ -6,6 +6,11 @@
 
 namespace bingo {
 
+bool Language::Known(const std::string& code) {
+    const std::string_view primary = std::string_view(code).substr(0, code.find_first_of("-_"));
+    return primary == "en" || primary == "pt" || primary == "es";
+}
+
 int32_t Language::IdOfCode(const std::string& code) {
     std::string_view primary(code);
     const size_t cut = primary.find_first_of("-_");
@@ -22,7 +27,16 @@ int32_t Language::IdOfCode(const std::string& code) {
 }
 
 int32_t Language::GetLanguageId() const {
-    return device_ != nullptr ? IdOfCode(device_->LanguageCode()) : kEnglish;
+    if (device_ == nullptr) {
+        return kEnglish;
+    }
+    // The first preferred language the game has wins; one it lacks is passed over.
+    for (const std::string& code : device_->LanguageCodes()) {
+        if (Known(code)) {
+            return IdOfCode(code);
+        }
+    }
+    return kEnglish;
 }
 
 std::string Language::GetDecimalChar() const {

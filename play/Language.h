@@ -28,6 +28,9 @@ public:
     /// ("pt-BR", "es_AR") is ignored.
     static int32_t IdOfCode(const std::string& code);
 
+    /// True for a code of a language the game shows: English, Portuguese or Spanish.
+    static bool Known(const std::string& code);
+
 private:
     DeviceLanguage* device_;
 };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "platform/DeviceLanguage.h"
 #include "platform/FixedLanguage.h"
 #include "play/Language.h"
 #include "play/TextLang.h"
@@ -42,6 +45,44 @@ TEST_F(LanguageTest, IdAndDecimalMarkFollowTheDeviceLanguage) {
     }
     // Without a device language every text shows in English.
     EXPECT_EQ(Language().GetLanguageId(), Language::kEnglish);
+}
+
+// The environment's languages are read in order; the first the game has wins.
+TEST(EnvironmentLanguageTest, ListsAreReadInOrderAndUnknownLanguagesPassedOver) {
+    struct Case {
+        const char* language;
+        const char* lcAll;
+        const char* lang;
+        int32_t id;
+    };
+    const Case cases[] = {
+        {"fr:pt_BR:en", "", "", Language::kPortuguese},
+        {"fr:de", "", "es_ES.UTF-8", Language::kEnglish},  // LANGUAGE set: the others wait
+        {"", "es_AR.UTF-8", "pt_BR", Language::kSpanish},
+        {"", "", "C", Language::kEnglish},
+        {"", "", "pt_PT.UTF-8", Language::kPortuguese},
+        {"", "", "", Language::kEnglish},
+        {"en:pt", "", "", Language::kEnglish},
+    };
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::string> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(value != nullptr ? value : "");
+    }
+    EnvironmentLanguage environment;
+    const Language language(&environment);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + "/" + c.lcAll + "/" + c.lang);
+        setenv("LANGUAGE", c.language, 1);
+        setenv("LC_ALL", c.lcAll, 1);
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(language.GetLanguageId(), c.id);
+    }
+    for (size_t i = 0; i < saved.size(); ++i) {
+        setenv(names[i], saved[i].c_str(), 1);
+    }
 }
 
 TEST(TextLangTranslateTest, PicksThePieceOrFallsBack) {
