@@ -8,6 +8,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "play/AutoStop.h"
 #include "play/HandRecall.h"
+#include "play/PlayerChoices.h"
 #include "play/SessionFigures.h"
 
 namespace bingo {
@@ -188,6 +189,34 @@ TEST(AutoStopTest, EachRuleStopsAtTheRightHandAndAllAreOffByDefault) {
     counted.rules.extraPriceMax = 12;
     EXPECT_TRUE(counted.MayBuy(12));
     EXPECT_FALSE(counted.MayBuy(13));
+}
+
+TEST(PlayerChoicesTest, ChoicesRoundTripAndAnOldFileHoldsNone) {
+    MemoryPreferenceStore old;  // a file of an older build: the game's three keys only
+    old.SetInt("PCREDIT", 5000);
+    old.SetInt("PJACKPOT1", 40000000);
+    old.SetInt("PLASTDAILY", 0);
+    EXPECT_EQ(PlayerChoices::Load(old), PlayerChoices{});
+
+    PlayerChoices chosen;
+    chosen.bet = 7;
+    chosen.cardsOpen = 2;
+    chosen.speed = 20;
+    chosen.extraAuto = 40;
+    chosen.muted = true;
+    chosen.volume = 35;
+    chosen.language = 2;
+    chosen.Save(old);
+    EXPECT_EQ(PlayerChoices::Load(old), chosen);
+    EXPECT_EQ(old.GetInt("PCREDIT", 0), 5000);
+
+    // A value out of range reads as not chosen, sparing the others.
+    old.SetInt("CHOICEBET", 11);
+    old.SetInt("CHOICEVOLUME", -1);
+    const PlayerChoices loaded = PlayerChoices::Load(old);
+    EXPECT_FALSE(loaded.bet.has_value());
+    EXPECT_FALSE(loaded.volume.has_value());
+    EXPECT_EQ(loaded.cardsOpen, 2);
 }
 
 }  // namespace
