@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "runtime/detail/Coroutine.h"
 #include <cstdint>
 #include <utility>
 
