@@ -55,7 +55,8 @@ echo "web: the page is in $site ($((bytes / 1024)) KiB in all)"
 case "$mode" in
   build) ;;
   test)
-    node --test web/tests/
+    cache=${BINGO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/videobingo-web}
+    NODE_PATH="$cache/node/node_modules:$NODE_PATH" node --test web/tests/
     ;;
   serve)
     port=${PORT:-8080}

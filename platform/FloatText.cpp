@@ -12,13 +12,14 @@ namespace {
 
 std::string Printed(const char* format, int32_t digits, float value) {
     char buffer[64];
-    const int length =
-        std::snprintf(buffer, sizeof buffer, format, static_cast<int>(digits), static_cast<double>(value));
+    const int length = std::snprintf(buffer, sizeof buffer, format, static_cast<int>(digits),
+                                     static_cast<double>(value));
     if (length < 0) {
         return {};
     }
-    return std::string(buffer, static_cast<size_t>(length) < sizeof buffer ? static_cast<size_t>(length)
-                                                                         : sizeof buffer - 1);
+    return std::string(buffer, static_cast<size_t>(length) < sizeof buffer
+                                   ? static_cast<size_t>(length)
+                                   : sizeof buffer - 1);
 }
 
 bool IsDigit(char c) {
@@ -30,8 +31,23 @@ bool SameWord(std::string_view text, std::string_view word) {
         return false;
     }
     for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        const char c =
+            text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
         if (c != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// "nan(" letters, digits and underscores ")", in any case.
+bool IsNanWithPayload(std::string_view text) {
+    if (text.size() < 5 || !SameWord(text.substr(0, 4), "nan(") || text.back() != ')') {
+        return false;
+    }
+    for (const char c : text.substr(4, text.size() - 5)) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && !IsDigit(c) && c != '_') {
             return false;
         }
     }
@@ -90,7 +106,7 @@ std::optional<float> ParseFloat(std::string_view text) {
     if (SameWord(body, "inf") || SameWord(body, "infinity")) {
         return sign * std::numeric_limits<float>::infinity();
     }
-    if (SameWord(body, "nan")) {
+    if (SameWord(body, "nan") || IsNanWithPayload(body)) {
         return std::copysign(std::numeric_limits<float>::quiet_NaN(), sign);
     }
     if (!IsDecimal(body)) {
@@ -100,7 +116,10 @@ std::optional<float> ParseFloat(std::string_view text) {
     errno = 0;
     char* end = nullptr;
     const float value = std::strtof(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size() || errno == ERANGE) {
+    // Out of range, as from_chars has it: too large, or so small that nothing but zero is left.
+    // A subnormal result, which the C library reports too, is taken.
+    if (end != copy.c_str() + copy.size() ||
+        (errno == ERANGE && (std::isinf(value) || value == 0.0f))) {
         return std::nullopt;
     }
     return value;

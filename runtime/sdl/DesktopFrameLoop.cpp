@@ -1,5 +1,4 @@
 #include "runtime/sdl/FrameLoop.h"
-
 #include "runtime/sdl/SdlWindow.h"
 
 namespace bingo {

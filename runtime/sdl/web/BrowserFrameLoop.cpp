@@ -36,14 +36,15 @@ void Step(void* arg) {
     // A quit (the page going away) is not acted on: the page cannot close itself.
     loop.window->Pump(*loop.stage);
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(now - loop.last) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed =
+        static_cast<double>(now - loop.last) / static_cast<double>(SDL_GetPerformanceFrequency());
     loop.last = now;
     loop.stage->Frame(std::min(static_cast<float>(elapsed), kMaxFrameTime));
     if (!loop.drawn) {
         loop.drawn = true;
         EM_ASM({
-            if (Module['onFirstFrame']) Module['onFirstFrame']();
+            if (Module['onFirstFrame'])
+                Module['onFirstFrame']();
         });
     }
 }
