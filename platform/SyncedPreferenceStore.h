@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "platform/PreferenceStore.h"
 
@@ -20,12 +22,21 @@ public:
     }
     void SetInt(const std::string& key, int32_t value) override {
         store_.SetInt(key, value);
+        Saved();
+    }
+    /// Still one change of the wrapped store, followed by one run of the function.
+    void SetInts(std::span<const PreferenceEntry> entries) override {
+        store_.SetInts(entries);
+        Saved();
+    }
+
+private:
+    void Saved() {
         if (afterSave_) {
             afterSave_();
         }
     }
 
-private:
     PreferenceStore& store_;
     std::function<void()> afterSave_;
 };

@@ -18,7 +18,7 @@ flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-r
   tests/fuzz/PreferenceChecks.cpp platform/PreferenceText.cpp
 "$clang" "${flags[@]}" -o "$out/fuzz_settings" tests/fuzz/FuzzSettings.cpp \
   tests/fuzz/SettingsChecks.cpp tests/fuzz/PreferenceChecks.cpp platform/PreferenceText.cpp \
-  app/game/GameSettings.cpp platform/SafeFile.cpp
+  app/game/GameSettings.cpp platform/SafeFile.cpp platform/FloatText.cpp
 for target in preferences settings; do
   corpus="$out/corpus_$target"
   mkdir -p "$corpus"

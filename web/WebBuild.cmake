@@ -1,6 +1,10 @@
 # Set-up of the WebAssembly build, before the layers: its libraries, and the sprites, sounds
 # and fonts that go into the page's data package.
 
+# Its libc++ has coroutines only under std::experimental (see runtime/detail/Coroutine.h); the
+# compiler says so at every co_await.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 # The libraries were built as static libraries only (scripts/web-libs.sh); the layers name
 # the plain targets.
 foreach(lib SDL2_image SDL2_ttf SDL2_mixer)

@@ -151,5 +151,23 @@ TEST(SyncedPreferenceStore, RunsItsFunctionAfterEverySaveWithTheValueStored) {
     EXPECT_EQ(store.GetInt("PCREDIT", 0), 10009);
 }
 
+// A change of several keys stays one change of the wrapped store, with one run after it.
+TEST(SyncedPreferenceStore, KeepsAChangeOfSeveralKeysWhole) {
+    struct Recording final : PreferenceStore {
+        int32_t GetInt(const std::string&, int32_t fallback) override { return fallback; }
+        void SetInt(const std::string& key, int32_t) override { calls.push_back("SetInt " + key); }
+        void SetInts(std::span<const PreferenceEntry> entries) override {
+            calls.push_back("SetInts " + std::to_string(entries.size()));
+        }
+        std::vector<std::string> calls;
+    } inner;
+    int32_t runs = 0;
+    SyncedPreferenceStore store(inner, [&] { ++runs; });
+    const PreferenceEntry entries[] = {{"PCREDIT", 1}, {"PLASTDAILY", 2}, {"PJACKPOT1", 3}};
+    store.SetInts(entries);
+    EXPECT_EQ(inner.calls, (std::vector<std::string>{"SetInts 3"}));
+    EXPECT_EQ(runs, 1);
+}
+
 }  // namespace
 }  // namespace bingo

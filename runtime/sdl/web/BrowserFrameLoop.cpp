@@ -57,7 +57,11 @@ void RunFrames(SdlWindow& window, Stage& stage, FrameLoopHooks hooks) {
     window.PixelSize(&width, &height);
     stage.SetScreenSize(width, height);
     // Lives as long as the page, as everything the caller made does.
-    running = new BrowserLoop{&window, &stage, std::move(hooks), SDL_GetPerformanceCounter()};
+    running = new BrowserLoop();
+    running->window = &window;
+    running->stage = &stage;
+    running->hooks = std::move(hooks);
+    running->last = SDL_GetPerformanceCounter();
     // At the browser's own frame rate; the stack below stays as it is, so the caller's objects
     // live on.
     emscripten_set_main_loop_arg(&Step, running, 0, 1);
