@@ -169,6 +169,14 @@ test('the page loads with no error, draws the menu, and plays a hand by taps', a
     assert.ok(orange[0] > orange[2] + 60 && orange[0] > orange[1], `MORE CREDITS is ${orange}`);
     assert.ok(blue[2] > blue[0] + 40 && blue[2] > blue[1], `HOW TO PLAY is ${blue}`);
 
+    // A finger dragged off the button before it lifts presses nothing.
+    const play = await page.evaluate(() => window.bingo.locate('menu.play'));
+    await page.touchscreen.touchStart(play.x, play.y);
+    await page.touchscreen.touchMove(play.x, play.y + 120);
+    await page.touchscreen.touchEnd();
+    await sleep(500);
+    assert.equal((await until(page, () => true, 'a state')).screen, 'menu');
+
     await tap(page, 'menu.play');
     const before = await until(page, (s) => s.screen === 'play' && s.credit !== '', 'the play screen');
     const stake = Number(before.bet);
@@ -188,6 +196,28 @@ test('the page loads with no error, draws the menu, and plays a hand by taps', a
 
     await until(page, (s) => s.balls === '30', 'the thirty balls', 60000);
     assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('in portrait the game waits for landscape, then adapts to it', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport({ ...viewport, width: viewport.height, height: viewport.width });
+    const log = [];
+    page.on('console', (message) => log.push(message.text()));
+    await page.goto(base);
+    await page.waitForFunction(() => !document.getElementById('turn').hidden, { timeout: 30000 });
+    await sleep(1000);
+    assert.equal(await page.evaluate(() => window.bingo.started), false);
+    await page.setViewport(viewport);
+    await page.waitForFunction(() => window.bingo.firstFrameMs !== null, { timeout: 30000 });
+    assert.equal(await page.evaluate(() => document.getElementById('turn').hidden), true);
+    // 844 x 390 is wider than 16:9.
+    await until(page, (s) => s.screen === 'menu', 'the menu');
+    assert.ok(log.includes('RATIO: LARGE'), log.join('\n'));
   } finally {
     await context.close();
   }
