@@ -56,7 +56,7 @@ case "$mode" in
   build) ;;
   test)
     cache=${BINGO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/videobingo-web}
-    NODE_PATH="$cache/node/node_modules:$NODE_PATH" node --test web/tests/
+    NODE_PATH="$cache/node/node_modules:$NODE_PATH" node --test web/tests/page.test.js web/tests/sim.test.js
     ;;
   serve)
     port=${PORT:-8080}

@@ -36,10 +36,13 @@ fi
 if [ "${1:-}" = --test ]; then
   cache=${BINGO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/videobingo-web}
   node_dir=$cache/node
-  if [ ! -d "$node_dir/node_modules/puppeteer-core" ]; then
-    echo "Installing puppeteer-core into $node_dir"
+  # Version 24 is the last that runs on Debian 12's Node 18.
+  want=24
+  have=$(node -p "require('$node_dir/node_modules/puppeteer-core/package.json').version" 2>/dev/null || true)
+  if [ "${have%%.*}" != "$want" ]; then
+    echo "Installing puppeteer-core $want into $node_dir"
     mkdir -p "$node_dir"
     npm install --prefix "$node_dir" --no-package-lock --no-save --no-audit --no-fund \
-      --loglevel=error puppeteer-core@25 >/dev/null
+      --loglevel=error "puppeteer-core@$want" >/dev/null
   fi
 fi

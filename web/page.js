@@ -130,10 +130,33 @@
     if (!turn.hidden) {
       return;
     }
-    if (!bingo.started) {
-      bingo.started = true;
-      Module.callMain(gameArguments());
+    if (!bingo.started && !starting) {
+      starting = true;
+      holdTheGame(() => {
+        bingo.started = true;
+        Module.callMain(gameArguments());
+      });
     }
+  }
+
+  // One game per browser, as the desktop game locks its preference file: a second tab would
+  // keep a balance of its own and overwrite the first one's in the shared storage. The lock
+  // is held for the page's life. Browsers offer it only on https:// and localhost; elsewhere
+  // the game starts without it.
+  let starting = false;
+  function holdTheGame(start) {
+    if (!navigator.locks) {
+      start();
+      return;
+    }
+    navigator.locks.request('videobingo-preferences', { ifAvailable: true }, (lock) => {
+      if (!lock) {
+        fail('The game is open in another tab or window of this browser. Close it and reload this page.');
+        return undefined;
+      }
+      start();
+      return new Promise(() => {});
+    });
   }
 
   // The browser's back gesture would leave the page: an entry of our own in the history takes

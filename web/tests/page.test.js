@@ -284,6 +284,22 @@ test('the back gesture and Escape go back in the game and never leave the page',
   }
 });
 
+test('a second tab of the same browser does not start a second game', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    await open(context, base);
+    const second = await context.newPage();
+    await second.setViewport(viewport);
+    await second.goto(base);
+    await second.waitForFunction(
+      () => document.getElementById('status').textContent.includes('another tab'), { timeout: 30000 });
+    await sleep(500);
+    assert.equal(await second.evaluate(() => window.bingo.started), false);
+  } finally {
+    await context.close();
+  }
+});
+
 test('once visited, the game opens with no network', async (t) => {
   const context = await browser.createBrowserContext();
   try {
