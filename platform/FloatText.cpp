@@ -99,27 +99,27 @@ std::string GeneralText(float value, int32_t digits) {
     return Printed("%.*g", digits, value);
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
+std::optional<double> ParseDouble(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view body = negative ? text.substr(1) : text;
-    const float sign = negative ? -1.0f : 1.0f;
+    const double sign = negative ? -1.0 : 1.0;
     if (SameWord(body, "inf") || SameWord(body, "infinity")) {
-        return sign * std::numeric_limits<float>::infinity();
+        return sign * std::numeric_limits<double>::infinity();
     }
     if (SameWord(body, "nan") || IsNanWithPayload(body)) {
-        return std::copysign(std::numeric_limits<float>::quiet_NaN(), sign);
+        return std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
     }
     if (!IsDecimal(body)) {
         return std::nullopt;
     }
-    const std::string copy(text);  // strtof needs the terminating zero
+    const std::string copy(text);  // strtod needs the terminating zero
     errno = 0;
     char* end = nullptr;
-    const float value = std::strtof(copy.c_str(), &end);
+    const double value = std::strtod(copy.c_str(), &end);
     // Out of range, as from_chars has it: too large, or so small that nothing but zero is left.
     // A subnormal result, which the C library reports too, is taken.
     if (end != copy.c_str() + copy.size() ||
-        (errno == ERANGE && (std::isinf(value) || value == 0.0f))) {
+        (errno == ERANGE && (std::isinf(value) || value == 0.0))) {
         return std::nullopt;
     }
     return value;

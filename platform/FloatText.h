@@ -20,10 +20,10 @@ std::string ScientificText(float value, int32_t digits);
 /// `digits` significant digits, trailing zeros dropped, as printf's %g.
 std::string GeneralText(float value, int32_t digits);
 
-/// The whole text read as a float, as std::from_chars reads one that must take all of it:
+/// The whole text read as a double, as std::from_chars reads one that must take all of it:
 /// an optional '-', decimal digits with an optional point and exponent, or "inf", "infinity",
 /// "nan" and "nan(...)" in any case. No blank, '+' or hexadecimal prefix is taken. Nothing for
-/// any other text, or for a number too large for a float or too small for any but zero.
-std::optional<float> ParseFloat(std::string_view text);
+/// any other text, or for a number too large for a double or too small for any but zero.
+std::optional<double> ParseDouble(std::string_view text);
 
 }  // namespace bingo

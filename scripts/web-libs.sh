@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries of the WebAssembly game (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer,
 # freetype and fmt) from Debian's source packages with emscripten, into a cache outside the
-# checkout that later builds reuse. Prints the install prefix on its last line.
+# checkout that later builds reuse. Prints the install prefix; progress goes to standard error.
 #
 # The source entries are derived from this machine's own apt sources and kept in the cache's
 # own apt folders, so the system's apt configuration is never changed.
@@ -51,7 +51,7 @@ fetch_sources() {
     [ -n "$(source_dir "$package")" ] || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "web: fetching the source packages ${missing[*]}"
+  echo "web: fetching the source packages ${missing[*]}" >&2
   (cd "$cache/src" && apt-get "${apt_opts[@]}" source --download-only "${missing[@]}") \
     >"$cache/logs/fetch.log" 2>&1 || {
     echo "web: apt-get source failed; the end of $cache/logs/fetch.log:" >&2
@@ -77,7 +77,7 @@ build() {
     return 0
   fi
   local log=$cache/logs/$name.log
-  echo "web: building $name from $(basename "$src")"
+  echo "web: building $name from $(basename "$src")" >&2
   rm -rf "$cache/build/$name"
   if ! {
     emcmake cmake -S "$src" -B "$cache/build/$name" -DCMAKE_BUILD_TYPE=Release \

@@ -20,17 +20,15 @@ FrameLoopHooks SceneHooks(GameScene& scene, Stage& stage) {
         return text;
     };
     hooks.locate = [&scene, &stage](std::string_view word) -> std::optional<Vec2> {
+        int32_t target = PlayButtonNamed(word);
         for (const PressCommand& command : kPressCommands) {
-            if (command.name != word) {
-                continue;
-            }
-            const Element* button = scene.Button(command.target);
-            if (button == nullptr || !button->IsShownInTree()) {
-                return std::nullopt;
-            }
-            return stage.PixelPosition(*button);
+            target = command.name == word ? command.target : target;
         }
-        return std::nullopt;
+        const Element* button = target < 0 ? nullptr : scene.Button(target);
+        if (button == nullptr || !button->IsShownInTree()) {
+            return std::nullopt;
+        }
+        return stage.PixelPosition(*button);
     };
     return hooks;
 }

@@ -116,11 +116,11 @@ TEST(FloatText, ReadsWhatFromCharsReadsWhole) {
                                       "123456789012345678901234567890",
                                       "0.1234567890123456789"};
     for (const std::string_view text : texts) {
-        float want = 0.0f;
+        double want = 0.0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), want);
         const bool whole =
             !text.empty() && error == std::errc() && end == text.data() + text.size();
-        const std::optional<float> got = ParseFloat(text);
+        const std::optional<double> got = ParseDouble(text);
         ASSERT_EQ(got.has_value(), whole) << '"' << text << '"';
         if (got && std::isnan(want)) {
             EXPECT_TRUE(std::isnan(*got)) << text;
@@ -133,9 +133,9 @@ TEST(FloatText, ReadsWhatFromCharsReadsWhole) {
 
 TEST(FloatText, ReadsBackWhatItWrites) {
     for (const float value : Samples()) {
-        const std::optional<float> back = ParseFloat(GeneralText(value, 9));
+        const std::optional<double> back = ParseDouble(GeneralText(value, 9));
         ASSERT_TRUE(back.has_value()) << value;
-        EXPECT_EQ(*back, value);
+        EXPECT_EQ(static_cast<float>(*back), value);
     }
 }
 

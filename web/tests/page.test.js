@@ -70,9 +70,11 @@ async function until(page, condition, what, timeoutMs = 30000) {
   assert.fail(`${what}: not reached in ${timeoutMs} ms; last state ${JSON.stringify(state)}`);
 }
 
+// Taps the button a press-script word names, once it is shown.
 async function tap(page, word) {
+  await page.waitForFunction((w) => window.bingo.locate(w) !== null, { timeout: 10000 }, word)
+    .catch(() => assert.fail(`${word} is not shown`));
   const at = await page.evaluate((w) => window.bingo.locate(w), word);
-  assert.ok(at, `${word} is not shown`);
   await page.touchscreen.tap(at.x, at.y);
 }
 
