@@ -1,7 +1,7 @@
 #pragma once
 
 // The coroutine types under their standard names. A standard library that still ships them
-// only as the technical specification's <experimental/coroutine> (libc++ before 14, as in the
+// only under the Coroutines TS header <experimental/coroutine> (libc++ before 14, as in the
 // WebAssembly toolchain) gets them named into std, where the compiler looks for them.
 #if __has_include(<coroutine>)
 #include <coroutine>
