@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the test suite twice: a normal build, then one with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the file parsers for a while.
-# `./test.sh --quick` runs only the first.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the file parsers for a while,
+# then builds the WebAssembly game and runs it in headless Chromium and its simulator under
+# Node (./web.sh --test). `./test.sh --quick` runs only the first.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -20,4 +21,5 @@ if [ "${1:-}" != "--quick" ]; then
   run_suite build-asan -DBINGO_SANITIZE=ON -DBINGO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
   # The parsers of the files a player or a deployment hands the game, under libFuzzer.
   ./scripts/fuzz.sh 15
+  ./web.sh --test
 fi

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "model/Slot.h"
+#include "platform/FloatText.h"
 
 namespace bingo {
 
@@ -40,10 +41,9 @@ void AppendTwoDecimals(std::string& out, float value, char decimalMark) {
         return;
     }
     // d.dddddde±x: seven significant digits, correctly rounded from the float itself.
-    char buffer[32];
-    const char* end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6).ptr;
-    const char* c = buffer;
+    const std::string scientific = ScientificText(value, 6);
+    const char* c = scientific.data();
+    const char* end = c + scientific.size();
     if (*c == '-') {
         out += '-';
         ++c;

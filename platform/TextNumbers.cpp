@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "platform/FloatText.h"
+
 namespace bingo {
 
 std::optional<double> ParseDecimal(std::string_view text) {
-    double value = 0.0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value)) {
+    // Through the C library: not every standard library reads floating point with from_chars.
+    const std::optional<double> value = ParseDouble(text);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <utility>
 
+#include "runtime/detail/Coroutine.h"
 #include "runtime/detail/SequencePromise.h"
 
 namespace bingo {

@@ -14,10 +14,12 @@ fi
 out=build-fuzz
 mkdir -p "$out"
 flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+readers=(platform/PreferenceText.cpp platform/KeyValueText.cpp platform/TextNumbers.cpp
+  platform/FloatText.cpp)
 "$clang" "${flags[@]}" -o "$out/fuzz_preferences" tests/fuzz/FuzzPreferences.cpp \
-  tests/fuzz/PreferenceChecks.cpp platform/PreferenceText.cpp
+  tests/fuzz/PreferenceChecks.cpp "${readers[@]}"
 "$clang" "${flags[@]}" -o "$out/fuzz_settings" tests/fuzz/FuzzSettings.cpp \
-  tests/fuzz/SettingsChecks.cpp tests/fuzz/PreferenceChecks.cpp platform/PreferenceText.cpp \
+  tests/fuzz/SettingsChecks.cpp tests/fuzz/PreferenceChecks.cpp "${readers[@]}" \
   app/game/GameSettings.cpp platform/SafeFile.cpp
 for target in preferences settings; do
   corpus="$out/corpus_$target"

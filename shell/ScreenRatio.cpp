@@ -1,9 +1,9 @@
 #include "shell/ScreenRatio.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "platform/FloatText.h"
 #include "runtime/Element.h"
 #include "runtime/Stage.h"
 
@@ -16,10 +16,7 @@ constexpr float kWideRatio = 1.777f;
 
 // Seven significant digits: enough to tell the screen shapes apart in the log.
 std::string Decimal(float value) {
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    return std::string(buffer, result.ptr);
+    return GeneralText(value, 7);
 }
 
 }  // namespace

@@ -9,15 +9,19 @@
 #include "app/game/GameOptions.h"
 #include "app/game/GameScene.h"
 #include "app/game/QuitSignalWatch.h"
+#include "app/game/SceneHooks.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/FilePreferenceStore.h"
+#include "platform/PersistFiles.h"
 #include "platform/QuitSignals.h"
 #include "platform/Services.h"
 #include "platform/StderrLog.h"
+#include "platform/SyncedPreferenceStore.h"
 #include "platform/SystemClock.h"
 #include "platform/XoshiroRandom.h"
 #include "runtime/Stage.h"
 #include "runtime/sdl/FontFiles.h"
+#include "runtime/sdl/FrameLoop.h"
 #include "runtime/sdl/MixerAudio.h"
 #include "runtime/sdl/SdlAudioOutput.h"
 #include "runtime/sdl/SdlPainter.h"
@@ -87,7 +91,8 @@ struct GameServices {
     FrameClock frameClock;
     Clock* clock;
     XoshiroRandom random;
-    std::unique_ptr<FilePreferenceStore> store;
+    std::unique_ptr<FilePreferenceStore> file;
+    SyncedPreferenceStore store;  // the file, made lasting after every save
     EnvironmentLanguage language;
 
     SdlWebOpener browser;
@@ -99,11 +104,12 @@ struct GameServices {
         : log(debugLog),
           clock(options.headless ? static_cast<Clock*>(&frameClock) : &systemClock),
           random(options.seed ? XoshiroRandom(*options.seed) : XoshiroRandom()),
-          store(std::move(preferences)),
+          file(std::move(preferences)),
+          store(*file, PersistFiles),
           noted(notes),
           web(options.headless ? static_cast<WebOpener*>(&noted) : &browser) {}
 
-    Services Get() { return {&random, store.get(), clock, &log, &language}; }
+    Services Get() { return {&random, &store, clock, &log, &language}; }
 };
 
 /// The player's preference file for this run, or nothing (after a message) when it must
@@ -232,7 +238,7 @@ int RunWindow(const GameOptions& options, Resources& res, GameServices& services
     Stage stage;
     stage.SetPainter(&painter);
     const std::unique_ptr<GameScene> scene = BuildGame(stage, res, services, options, err);
-    RunWindowLoop(*window, stage);
+    RunFrames(*window, stage, SceneHooks(*scene, stage));
     stage.SetPainter(nullptr);
     StopSafely(*scene, err);
     if (!options.screenshot.empty()) {

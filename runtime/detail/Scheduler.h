@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <vector>
 
 #include "runtime/Sequence.h"
+#include "runtime/detail/Coroutine.h"
 
 namespace bingo::detail {
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
 #include <utility>
+
+#include "runtime/detail/Coroutine.h"
 
 namespace bingo {
 

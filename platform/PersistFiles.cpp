@@ -1,0 +1,7 @@
+#include "platform/PersistFiles.h"
+
+namespace bingo {
+
+void PersistFiles() {}
+
+}  // namespace bingo

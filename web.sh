@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The game in a browser. Installs what is missing, builds the libraries from Debian's source
+# packages (once, into a cache outside the checkout), builds the game to build-web/site and
+# serves it on a local port.
+#
+#   ./web.sh               build, then serve on http://localhost:8080/ (PORT=... for another)
+#   ./web.sh --lan         the same, served to the local network too (a phone on the same Wi-Fi)
+#   ./web.sh --build       only build
+#   ./web.sh --test        build, then run the browser and Node tests
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=serve
+bind=127.0.0.1
+case "${1:-}" in
+  "") ;;
+  --build) mode=build ;;
+  --test) mode=test ;;
+  --lan) bind=0.0.0.0 ;;
+  *)
+    echo "usage: ./web.sh [--build | --test | --lan]" >&2
+    exit 2
+    ;;
+esac
+
+# Debian's emscripten runs its JavaScript tools on Debian's Node modules (node-acorn), which a
+# Node from elsewhere does not look for by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+jobs=${BINGO_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}
+export BINGO_WEB_JOBS=$jobs
+
+if [ "$mode" = test ]; then
+  ./scripts/web-deps.sh --test
+else
+  ./scripts/web-deps.sh
+fi
+
+# The asset generator runs here, natively: drawing the sprites needs no browser.
+cmake -S . -B build-web/host -DCMAKE_BUILD_TYPE=Release -DBINGO_BENCHMARKS=OFF >/dev/null
+cmake --build build-web/host -j "$jobs" --target asset_generator
+
+prefix=$(./scripts/web-libs.sh | tail -n 1)
+
+emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+  -DBINGO_HOST_ASSET_GENERATOR="$PWD/build-web/host/assets/asset_generator" \
+  -DBINGO_WEB_SITE="$PWD/build-web/site" >/dev/null
+cmake --build build-web/wasm -j "$jobs"
+
+site=build-web/site
+bytes=$(du -cb "$site"/* | tail -n 1 | cut -f 1)
+echo "web: the page is in $site ($((bytes / 1024)) KiB in all)"
+
+case "$mode" in
+  build) ;;
+  test)
+    cache=${BINGO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/videobingo-web}
+    NODE_PATH="$cache/node/node_modules:$NODE_PATH" node --test web/tests/page.test.js web/tests/sim.test.js
+    ;;
+  serve)
+    port=${PORT:-8080}
+    echo "web: serving $site at http://localhost:$port/ (Ctrl+C stops)"
+    if [ "$bind" = 0.0.0.0 ]; then
+      for address in $(hostname -I 2>/dev/null); do
+        case "$address" in *:*) ;; *) echo "web: on the local network: http://$address:$port/" ;; esac
+      done
+    fi
+    exec python3 -m http.server "$port" --bind "$bind" --directory "$site"
+    ;;
+esac

@@ -1,0 +1,229 @@
+// The game's page: downloads the game with a progress bar, starts it in a landscape viewport,
+// keeps the browser's back gesture inside the game, and registers the service worker.
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+  const bar = document.getElementById('bar');
+  const status = document.getElementById('status');
+  const turn = document.getElementById('turn');
+  const portrait = window.matchMedia('(orientation: portrait)');
+  let playAnyway = false;
+
+  // What the page, and tests, ask of the running game.
+  const bingo = {
+    started: false,
+    firstFrameMs: null,
+    // The game's report line: "videobingo: frame N: credit C, bet B, ..., screen S, ...".
+    report() {
+      return bingo.started ? Module.ccall('bingo_report', 'string', [], []) : '';
+    },
+    // The report line's counters and words by name ("credit", "screen", "hands", ...).
+    state() {
+      const line = bingo.report();
+      const state = {};
+      const frame = /frame (\d+)/.exec(line);
+      if (frame) {
+        state.frame = Number(frame[1]);
+      }
+      for (const part of line.replace(/^videobingo: frame \d+: /, '').split(', ')) {
+        const space = part.lastIndexOf(' ');
+        if (space > 0) {
+          state[part.slice(0, space)] = part.slice(space + 1);
+        }
+      }
+      return state;
+    },
+    // The page position (CSS pixels) of the centre of a shown button, by its press-script
+    // word ("menu.play", "play", ...); null when it is not shown.
+    locate(word) {
+      if (!bingo.started) {
+        return null;
+      }
+      const at = Module.ccall('bingo_locate', 'string', ['string'], [word]);
+      if (!at) {
+        return null;
+      }
+      const [x, y] = at.split(' ').map(Number);
+      const box = canvas.getBoundingClientRect();
+      return {
+        x: box.left + (x * box.width) / canvas.width,
+        y: box.top + (y * box.height) / canvas.height,
+      };
+    },
+    // True when every save has reached the browser's storage.
+    storageIdle() {
+      const state = Module.bingoStorage;
+      return !state || (!state.busy && !state.again);
+    },
+  };
+  window.bingo = bingo;
+
+  function fail(message) {
+    loading.hidden = false;
+    status.textContent = message;
+    bar.style.width = '0';
+  }
+
+  // Only a seed in digits is taken from the address, for runs that repeat exactly.
+  function gameArguments() {
+    const seed = new URLSearchParams(window.location.search).get('seed');
+    return seed && /^\d{1,20}$/.test(seed) ? ['--seed', seed] : [];
+  }
+
+  // Downloads the files side by side, showing the bytes received of all of them.
+  async function download(urls) {
+    const responses = await Promise.all(urls.map((url) => fetch(url)));
+    for (const [i, response] of responses.entries()) {
+      if (!response.ok) {
+        throw new Error(`${urls[i]}: ${response.status} ${response.statusText}`);
+      }
+    }
+    const total = responses.reduce((sum, r) => sum + Number(r.headers.get('Content-Length') || 0), 0);
+    let received = 0;
+    const show = () => {
+      if (total > 0) {
+        const share = Math.min(1, received / total);
+        bar.style.width = `${(share * 100).toFixed(1)}%`;
+        status.textContent = `Loading… ${(received / 1048576).toFixed(1)} of ${(total / 1048576).toFixed(1)} MB`;
+      }
+    };
+    return Promise.all(responses.map(async (response) => {
+      if (!response.body) {
+        const whole = await response.arrayBuffer();
+        received += whole.byteLength;
+        show();
+        return whole;
+      }
+      const reader = response.body.getReader();
+      const parts = [];
+      let size = 0;
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) {
+          break;
+        }
+        parts.push(value);
+        size += value.length;
+        received += value.length;
+        show();
+      }
+      const whole = new Uint8Array(size);
+      let at = 0;
+      for (const part of parts) {
+        whole.set(part, at);
+        at += part.length;
+      }
+      return whole.buffer;
+    }));
+  }
+
+  // The screen-ratio adaptation runs once, when the game starts, so it starts in the shape
+  // the player will play in: landscape, unless the player chooses otherwise.
+  function showTurnHint() {
+    turn.hidden = !(portrait.matches && !playAnyway);
+  }
+
+  function startWhenLandscape() {
+    showTurnHint();
+    if (!turn.hidden) {
+      return;
+    }
+    if (!bingo.started && !starting) {
+      starting = true;
+      holdTheGame(() => {
+        bingo.started = true;
+        Module.callMain(gameArguments());
+      });
+    }
+  }
+
+  // One game per browser, as the desktop game locks its preference file: a second tab would
+  // keep a balance of its own and overwrite the first one's in the shared storage. The lock
+  // is held for the page's life. Browsers offer it only on https:// and localhost; elsewhere
+  // the game starts without it.
+  let starting = false;
+  function holdTheGame(start) {
+    if (!navigator.locks) {
+      start();
+      return;
+    }
+    navigator.locks.request('videobingo-preferences', { ifAvailable: true }, (lock) => {
+      if (!lock) {
+        fail('The game is open in another tab or window of this browser. Close it and reload this page.');
+        return undefined;
+      }
+      start();
+      return new Promise(() => {});
+    });
+  }
+
+  // The browser's back gesture would leave the page: an entry of our own in the history takes
+  // it, and it reaches the game as its back key. The entry is made at the player's touch,
+  // since browsers skip entries made without one.
+  let guarded = false;
+  function guardBack() {
+    if (!guarded && bingo.started) {
+      window.history.pushState({ videobingo: true }, '');
+      guarded = true;
+    }
+  }
+  window.addEventListener('popstate', () => {
+    guarded = false;
+    if (bingo.started) {
+      Module.ccall('bingo_back', null, [], []);
+    }
+  });
+  for (const type of ['pointerdown', 'touchstart', 'keydown']) {
+    window.addEventListener(type, guardBack, { capture: true, passive: true });
+  }
+  window.addEventListener('keydown', (event) => {
+    // Escape is the game's back key, nothing for the browser.
+    if (event.key === 'Escape') {
+      event.preventDefault();
+    }
+  }, { capture: true });
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  document.getElementById('anyway').addEventListener('click', () => {
+    playAnyway = true;
+    startWhenLandscape();
+  });
+  portrait.addEventListener('change', startWhenLandscape);
+
+  window.Module = {
+    canvas,
+    print: (text) => console.log(text),
+    // The game's debug log and notes.
+    printErr: (text) => console.warn(text),
+    onRuntimeInitialized: startWhenLandscape,
+    onFirstFrame() {
+      bingo.firstFrameMs = performance.now();
+      loading.hidden = true;
+    },
+    onAbort: (what) => fail(`The game stopped: ${what}`),
+  };
+
+  window.addEventListener('error', (event) => fail(`The game stopped: ${event.message}`));
+
+  download(['videobingo.wasm', 'videobingo.data'])
+    .then(([wasm, data]) => {
+      status.textContent = 'Starting…';
+      Module.wasmBinary = wasm;
+      Module.getPreloadedPackage = () => data;
+      const script = document.createElement('script');
+      script.src = 'videobingo.js';
+      script.onerror = () => fail('videobingo.js could not be loaded.');
+      document.body.appendChild(script);
+    })
+    .catch((error) => fail(`The game could not be downloaded: ${error.message}`));
+
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((error) => {
+        console.warn('videobingo: no offline play:', error.message);
+      });
+    });
+  }
+})();
