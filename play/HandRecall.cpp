@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/KeyValueText.h"
+#include "platform/PersistFiles.h"
 #include "platform/SafeFile.h"
 #include "platform/TextNumbers.h"
 
@@ -195,7 +196,9 @@ void HandRecall::Save() {
         return;
     }
     std::string error;
-    if (!ReplaceFile(path_, Format(hands_), &error) && log_ != nullptr) {
+    if (ReplaceFile(path_, Format(hands_), &error)) {
+        PersistFiles();  // a browser keeps files only once they are copied to its storage
+    } else if (log_ != nullptr) {
         log_->Write("recall: could not save " + path_ + ": " + error);
     }
 }
