@@ -7,26 +7,6 @@
 
 namespace bingo {
 
-namespace {
-
-size_t WinBand(int64_t win, int64_t stake) {
-    size_t band = 0;
-    while (band < SimTotals::winBandTop.size() && win > SimTotals::winBandTop[band] * stake) {
-        ++band;
-    }
-    return band;
-}
-
-size_t BalanceBand(int64_t balance) {
-    size_t band = SimTotals::balanceBandFrom.size() - 1;
-    while (band > 0 && balance < SimTotals::balanceBandFrom[band]) {
-        --band;
-    }
-    return band;
-}
-
-}  // namespace
-
 SimTally::SimTally(const Slot& slot, int64_t batchHands) : batchHands_(batchHands) {
     StartBatch(slot);
     own_.startBalances = slot.data.credit;
@@ -65,7 +45,7 @@ void SimTally::OpenHand(const Slot& slot, const Before& before, int32_t topUp) {
     thirtyBallPrize_ = slot.data.prize;
     // The ball order is steered by the balance once the stake is taken.
     const int64_t stake = slot.stats.creditIn - before.creditIn;
-    balanceBand_ = BalanceBand(static_cast<int64_t>(before.credit) + topUp - stake);
+    balanceBand_ = SimTotals::BalanceBand(static_cast<int64_t>(before.credit) + topUp - stake);
 }
 
 void SimTally::CountBall(const Slot& slot, const Before& before) {
@@ -88,7 +68,7 @@ void SimTally::CloseHand(const Slot& slot) {
     own_.largestWin = std::max(own_.largestWin, out);
 
     const int64_t stake = static_cast<int64_t>(slot.data.cardOpen) * slot.data.bet;
-    const size_t band = WinBand(out, stake);
+    const size_t band = SimTotals::WinBand(out, stake);
     ++own_.bandHands[band];
     own_.bandCredits[band] += out;
 

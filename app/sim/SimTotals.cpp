@@ -73,6 +73,22 @@ void SimTotals::Merge(const SimTotals& other) {
     endBalances += other.endBalances;
 }
 
+size_t SimTotals::WinBand(int64_t win, int64_t stake) {
+    size_t band = 0;
+    while (band < winBandTop.size() && win > winBandTop[band] * stake) {
+        ++band;
+    }
+    return band;
+}
+
+size_t SimTotals::BalanceBand(int64_t balance) {
+    size_t band = balanceBandFrom.size() - 1;
+    while (band > 0 && balance < balanceBandFrom[band]) {
+        --band;
+    }
+    return band;
+}
+
 double SimTotals::RtpPercent() const {
     return static_cast<double>(creditOut) / static_cast<double>(creditIn) * 100.0;
 }

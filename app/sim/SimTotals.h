@@ -79,6 +79,12 @@ struct SimTotals {
     void AddBatch(int64_t out, int64_t in);
     void Merge(const SimTotals& other);
 
+    /// The win band of a hand that paid win credits for stake: the first whose upper end it
+    /// does not pass (so a win of exactly one stake is "up to 1").
+    static size_t WinBand(int64_t win, int64_t stake);
+    /// The balance band of a balance.
+    static size_t BalanceBand(int64_t balance);
+
     /// Credits paid out per credit taken in, in percent; NaN before anything was taken in.
     double RtpPercent() const;
     /// Half the width of the 95 per cent interval of RtpPercent, from the spread of the
