@@ -34,22 +34,53 @@ struct Chunk {
     int32_t hands = 0;
 };
 
-std::vector<Chunk> ShareChunks(const std::vector<SimOptions>& configs, SimShare share) {
-    std::vector<Chunk> chunks;
-    uint64_t item = 0;
-    for (size_t c = 0; c < configs.size(); ++c) {
-        const int64_t count = ChunkCount(configs[c]);
-        for (int64_t k = 0; k < count; ++k, ++item) {
-            if (item % static_cast<uint64_t>(share.size) != static_cast<uint64_t>(share.rank)) {
-                continue;
-            }
-            const int64_t hands =
-                std::min(configs[c].chunkHands, configs[c].hands - k * configs[c].chunkHands);
-            chunks.push_back({c, static_cast<uint64_t>(k), static_cast<int32_t>(hands)});
+/// The chunks of every configuration, one after the other, numbered from 0; found by number
+/// rather than listed, as a long run has billions.
+class ChunkList {
+public:
+    explicit ChunkList(const std::vector<SimOptions>& configs) : configs_(configs) {
+        for (const SimOptions& config : configs) {
+            starts_.push_back(starts_.back() + static_cast<uint64_t>(ChunkCount(config)));
         }
     }
-    return chunks;
-}
+
+    uint64_t Count() const { return starts_.back(); }
+
+    Chunk At(uint64_t item) const {
+        const auto after = std::upper_bound(starts_.begin(), starts_.end(), item);
+        const auto config = static_cast<size_t>(after - starts_.begin() - 1);
+        const uint64_t k = item - starts_[config];
+        const SimOptions& options = configs_[config];
+        const int64_t hands = std::min(
+            options.chunkHands, options.hands - static_cast<int64_t>(k) * options.chunkHands);
+        return {config, k, static_cast<int32_t>(hands)};
+    }
+
+    /// Items below end that belong to share.
+    static uint64_t InShare(uint64_t end, SimShare share) {
+        const auto rank = static_cast<uint64_t>(share.rank);
+        return end > rank ? (end - rank - 1) / static_cast<uint64_t>(share.size) + 1 : 0;
+    }
+
+    /// Hands of the items that belong to share.
+    int64_t ShareHands(SimShare share) const {
+        int64_t hands = 0;
+        for (size_t c = 0; c < configs_.size(); ++c) {
+            const uint64_t count = InShare(starts_[c + 1], share) - InShare(starts_[c], share);
+            hands += static_cast<int64_t>(count) * configs_[c].chunkHands;
+            const uint64_t last = starts_[c + 1] - 1;
+            if (count > 0 &&
+                last % static_cast<uint64_t>(share.size) == static_cast<uint64_t>(share.rank)) {
+                hands -= configs_[c].chunkHands - At(last).hands;
+            }
+        }
+        return hands;
+    }
+
+private:
+    const std::vector<SimOptions>& configs_;
+    std::vector<uint64_t> starts_{0};
+};
 
 void WriteLine(std::ostream& out, const std::string& line) {
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
@@ -121,8 +152,9 @@ SimTotals RunParallel(const SimOptions& options, ProgressBar& progress) {
 
 std::vector<SimTotals> RunConfigurations(const std::vector<SimOptions>& configs, int32_t threads,
                                          SimShare share, ProgressBar& progress) {
-    const std::vector<Chunk> chunks = ShareChunks(configs, share);
-    const auto items = static_cast<int64_t>(chunks.size());
+    const ChunkList chunks(configs);
+    // This process plays items rank, rank + size, rank + 2 size, ...
+    const auto items = static_cast<int64_t>(ChunkList::InShare(chunks.Count(), share));
     const int64_t workers = std::clamp<int64_t>(threads, 1, std::max<int64_t>(items, 1));
     std::atomic<int64_t> nextChunk{0};
     std::atomic<int64_t> handsDone{0};
@@ -144,7 +176,9 @@ std::vector<SimTotals> RunConfigurations(const std::vector<SimOptions>& configs,
                 if (k >= items) {
                     break;
                 }
-                const Chunk& chunk = chunks[static_cast<size_t>(k)];
+                const Chunk chunk =
+                    chunks.At(static_cast<uint64_t>(share.rank) +
+                              static_cast<uint64_t>(k) * static_cast<uint64_t>(share.size));
                 PlayChunk(configs[chunk.config], chunk.index, chunk.hands,
                           partial[static_cast<size_t>(w)][chunk.config]);
                 handsDone.fetch_add(chunk.hands, std::memory_order_relaxed);
@@ -174,11 +208,7 @@ std::vector<SimTotals> RunConfigurations(const std::vector<SimOptions>& configs,
 }
 
 int64_t ShareHands(const std::vector<SimOptions>& configs, SimShare share) {
-    int64_t hands = 0;
-    for (const Chunk& chunk : ShareChunks(configs, share)) {
-        hands += chunk.hands;
-    }
-    return hands;
+    return ChunkList(configs).ShareHands(share);
 }
 
 std::vector<SimOptions> SweepConfigurations(const SimOptions& options) {

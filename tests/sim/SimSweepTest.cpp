@@ -132,6 +132,38 @@ TEST(SimSweep, RowsEqualSeparateRunsWithTheDerivedSeeds) {
     }
 }
 
+// What the ranks of an MPI job do, in one process: the shares add up to the whole run.
+TEST(SimSweep, SharesOfTheChunksAddUpToTheWholeRun) {
+    SimOptions options;
+    options.hands = 5500;  // five chunks of 1000 and one of 500 per configuration
+    options.chunkHands = 1000;
+    options.seed = 31;
+    options.cardsValues = {2, 3};
+    options.extraValues = {0, 2};
+    const std::vector<SimOptions> configs = SweepConfigurations(options);
+    std::ostringstream sink;
+    ProgressBar quiet(sink, false, 0);
+    const std::vector<SimTotals> whole = RunConfigurations(configs, 2, {}, quiet);
+    EXPECT_EQ(ShareHands(configs, {}), 4 * 5500);
+    for (const int32_t size : {2, 5, 7, 30}) {
+        std::vector<SimTotals> merged(configs.size());
+        int64_t hands = 0;
+        for (int32_t rank = 0; rank < size; ++rank) {
+            const SimShare share{rank, size};
+            const std::vector<SimTotals> part = RunConfigurations(configs, 2, share, quiet);
+            int64_t played = 0;
+            for (size_t c = 0; c < configs.size(); ++c) {
+                played += part[c].hands;
+                merged[c].Merge(part[c]);
+            }
+            EXPECT_EQ(played, ShareHands(configs, share)) << rank << " of " << size;
+            hands += played;
+        }
+        EXPECT_EQ(hands, 4 * 5500);
+        EXPECT_TRUE(merged == whole) << size << " processes";
+    }
+}
+
 TEST(SimSweep, TextTableHasARowPerConfiguration) {
     const Output run =
         Sim({"--hands", "2000", "--seed", "5", "--cards", "1-2", "--bet", "1,10", "--quiet"});
