@@ -21,12 +21,4 @@ public:
     virtual void Reduce(std::vector<SimTotals>& totals) = 0;
 };
 
-/// A run in one process.
-class LocalCluster final : public SimCluster {
-public:
-    SimShare Share() const override { return SimShare{}; }
-    uint64_t AgreeSeed(uint64_t seed) override { return seed; }
-    void Reduce(std::vector<SimTotals>&) override {}
-};
-
 }  // namespace bingo

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/sim/LocalCluster.h"
 #include "app/sim/ProgressBar.h"
 #include "app/sim/RngStream.h"
-#include "app/sim/SimCluster.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/SimRunner.h"
 #include "platform/XoshiroRandom.h"

@@ -9,7 +9,7 @@
 #ifdef BINGO_MPI
 #include "app/sim/MpiCluster.h"
 #else
-#include "app/sim/SimCluster.h"
+#include "app/sim/LocalCluster.h"
 #endif
 
 int main(int argc, char** argv) {
