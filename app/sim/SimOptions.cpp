@@ -2,32 +2,19 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "model/SlotConf.h"
+#include "platform/TextNumbers.h"
 
 namespace bingo {
 
 namespace {
 
 constexpr int kUsageError = 2;
-
-/// The whole text as a decimal number of type T, or nothing.
-template <typename T>
-std::optional<T> ParseWhole(const std::string& text) {
-    T value{};
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 /// Checks one numeric option; on failure returns the message naming it and its range.
 template <typename T>
