@@ -15,9 +15,11 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
 
-run_suite build
+# The normal build also makes the MPI bingo-sim and runs it under mpirun on this machine.
+run_suite build -DBINGO_MPI=ON
 if [ "${1:-}" != "--quick" ]; then
-  # Benchmarks are not run by the suite, so the sanitizer build skips them.
+  # Benchmarks are not run by the suite, so the sanitizer build skips them; Open MPI's own
+  # start-up leaks would drown the leak checker, so it skips MPI too.
   run_suite build-asan -DBINGO_SANITIZE=ON -DBINGO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
   # The parsers of the files a player or a deployment hands the game, under libFuzzer.
   ./scripts/fuzz.sh 15

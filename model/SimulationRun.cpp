@@ -14,12 +14,12 @@ namespace bingo {
 namespace {
 
 /// Tops the balance up when it is low; returns the credits added.
-int32_t TopUp(Slot& slot) {
-    if (slot.data.credit > SimulationRun::topUpBelow) {
+int32_t TopUp(Slot& slot, int32_t limit, int32_t credits) {
+    if (slot.data.credit > limit) {
         return 0;
     }
-    slot.data.credit += SimulationRun::topUpAmount;
-    return SimulationRun::topUpAmount;
+    slot.data.credit += credits;
+    return credits;
 }
 
 void AppendInt(std::string& out, int64_t value) {
@@ -108,7 +108,7 @@ bool SimulationRun::LineDue(const Slot& slot) {
 
 SimulationRun::StepResult SimulationRun::Step(Slot& slot) {
     StepResult step;
-    step.topUp = TopUp(slot);
+    step.topUp = TopUp(slot, topUpLimit, topUpCredits);
     if (slot.data.state == SlotState::BET) {
         step.op = Op::PLAY;
         step.ret = slot.Play();
@@ -118,7 +118,7 @@ SimulationRun::StepResult SimulationRun::Step(Slot& slot) {
     } else {
         // An extra ball may be paid partly out of the pending prize, so the balance can be
         // below the limit again here.
-        step.topUp += TopUp(slot);
+        step.topUp += TopUp(slot, topUpLimit, topUpCredits);
         step.op = Op::BUY_EXTRA;
         step.ret = slot.BuyExtra();
     }

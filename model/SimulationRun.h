@@ -42,6 +42,10 @@ public:
     int32_t extraCount = 0;
     /// Safety limit on the steps of one run.
     int32_t scapeMax = 5000000;
+    /// The top-up rule this run applies; the in-game run keeps the constants above, a bulk
+    /// run may move the balance into another band.
+    int32_t topUpLimit = topUpBelow;
+    int32_t topUpCredits = topUpAmount;
 
     /// Resets the step count and switches the game object to simulator mode (nothing saved).
     void Begin(Slot& slot);
@@ -53,8 +57,9 @@ public:
     /// count is a multiple of lineEvery (0 included).
     static bool LineDue(const Slot& slot);
 
-    /// One step: the top-up, then exactly one call of Play (no hand open), or in the extra
-    /// phase StopExtra once the hand has 30 + extraCount balls, else a top-up and BuyExtra.
+    /// One step: the top-up (topUpCredits when the balance is topUpLimit or less), then exactly one
+    /// call of Play (no hand open), or in the extra phase StopExtra once the hand has 30 +
+    /// extraCount balls, else a top-up and BuyExtra.
     StepResult Step(Slot& slot);
 
     /// A step limit that lets iteration hands finish whatever extraCount is: five steps per

@@ -2,54 +2,143 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <thread>
+#include <vector>
 
+#include "app/sim/LocalCluster.h"
 #include "app/sim/ProgressBar.h"
+#include "app/sim/RngStream.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/SimRunner.h"
 #include "platform/XoshiroRandom.h"
 
 namespace bingo {
 
+namespace {
+
+constexpr int kWriteError = 1;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The in-game run on one game object, written as it goes.
+int MainSequential(const SimOptions& options, std::ostream& out, std::ostream& err,
+                   bool showProgress, std::ofstream* csv) {
+    ProgressBar progress(err, showProgress, options.hands);
+    SimRunInfo info;
+    info.options = options;
+    const auto start = std::chrono::steady_clock::now();
+    const SimTotals totals = RunSequential(options, out, progress);
+    info.seconds = SecondsSince(start);
+    progress.Finish();
+    if (options.json) {
+        out << SummaryJson(totals, info).dump() << '\n';
+    } else {
+        out << SummaryText(totals, info);
+    }
+    if (csv != nullptr) {
+        *csv << RowsCsv({SimRow{options, totals}}, info);
+    }
+    return 0;
+}
+
+}  // namespace
+
 int SimMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-            bool errIsTerminal) {
+            bool errIsTerminal, SimCluster& cluster) {
+    const SimShare share = cluster.Share();
+    const bool writer = share.rank == 0;
     const auto cores = static_cast<int32_t>(std::thread::hardware_concurrency());
     SimParse parse = ParseSimArguments(argc, argv, cores > 0 ? cores : 1);
     if (!parse.run) {
-        (parse.exitCode == 0 ? out : err) << parse.text << '\n';
+        if (writer) {
+            (parse.exitCode == 0 ? out : err) << parse.text << '\n';
+        }
         return parse.exitCode;
     }
     SimOptions& options = parse.options;
     if (!options.seedGiven) {
         options.seed = XoshiroRandom::EntropySeed();
     }
+    options.seed = cluster.AgreeSeed(options.seed);
+    if (options.rngStream) {
+        if (writer) {
+            WriteRngStream(options.seed, out, -1);
+        }
+        return 0;
+    }
 
-    const bool showProgress = errIsTerminal && !options.quiet;
+    std::ofstream csv;
+    if (writer && !options.csvPath.empty()) {
+        csv.open(options.csvPath, std::ios::binary | std::ios::trunc);
+        if (!csv) {
+            err << "bingo-sim: cannot write the CSV file \"" << options.csvPath << "\"\n";
+            return kWriteError;
+        }
+    }
+    std::ofstream* csvOut = csv.is_open() ? &csv : nullptr;
+    const bool showProgress = writer && errIsTerminal && !options.quiet;
     if (showProgress) {
         err << "bingo-sim: seed " << options.seed << '\n';
     }
-    ProgressBar progress(err, showProgress, options.hands);
-    SimRunInfo info;
-    info.options = options;
-    const auto start = std::chrono::steady_clock::now();
-    SimTotals totals;
-    if (options.sequential) {
-        totals = RunSequential(options, out, progress);
-        info.threads = 1;
-    } else {
-        totals = RunParallel(options, progress);
-        info.threads = std::min<int64_t>(options.threads, ChunkCount(options));
-    }
-    info.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    progress.Finish();
 
-    if (options.json) {
-        out << SummaryJson(totals, info).dump() << '\n';
+    int code = 0;
+    if (options.sequential) {
+        // One game object cannot be shared: rank 0 plays it all.
+        if (writer) {
+            code = MainSequential(options, out, err, showProgress, csvOut);
+        }
     } else {
-        out << SummaryText(totals, info);
+        const std::vector<SimOptions> configs = SweepConfigurations(options);
+        ProgressBar progress(err, showProgress, ShareHands(configs, share));
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<SimTotals> totals =
+            RunConfigurations(configs, options.threads, share, progress);
+        cluster.Reduce(totals);
+        progress.Finish();
+        if (!writer) {
+            return 0;
+        }
+        SimRunInfo info;
+        info.options = options;
+        info.seconds = SecondsSince(start);
+        info.processes = share.size;
+        int64_t chunks = 0;
+        for (const SimOptions& config : configs) {
+            chunks += ChunkCount(config);
+        }
+        info.threads = std::min<int64_t>(options.threads, (chunks + share.size - 1) / share.size);
+        std::vector<SimRow> rows;
+        for (size_t c = 0; c < configs.size(); ++c) {
+            rows.push_back({configs[c], totals[c]});
+        }
+        if (!options.IsSweep()) {
+            out << (options.json ? SummaryJson(totals.front(), info).dump() + "\n"
+                                 : SummaryText(totals.front(), info));
+        } else {
+            out << (options.json ? SweepJson(rows, info).dump() + "\n" : SweepText(rows, info));
+        }
+        if (csvOut != nullptr) {
+            *csvOut << RowsCsv(rows, info);
+        }
     }
     out.flush();
-    return 0;
+    if (csvOut != nullptr) {
+        csvOut->close();
+        if (!*csvOut) {
+            err << "bingo-sim: cannot write the CSV file \"" << options.csvPath << "\"\n";
+            return kWriteError;
+        }
+    }
+    return code;
+}
+
+int SimMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+            bool errIsTerminal) {
+    LocalCluster alone;
+    return SimMain(argc, argv, out, err, errIsTerminal, alone);
 }
 
 }  // namespace bingo

@@ -2,30 +2,19 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "model/SlotConf.h"
+#include "platform/TextNumbers.h"
 
 namespace bingo {
 
 namespace {
 
 constexpr int kUsageError = 2;
-
-/// The whole text as a decimal number of type T, or nothing.
-template <typename T>
-std::optional<T> ParseWhole(const std::string& text) {
-    T value{};
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 /// Checks one numeric option; on failure returns the message naming it and its range.
 template <typename T>
@@ -38,6 +27,78 @@ std::optional<std::string> Check(const std::string& name, const std::string& tex
     }
     out = *value;
     return std::nullopt;
+}
+
+/// A list of values or ranges of one option ("1-4", "1,5,10", "1-2,4"), each from min to max
+/// and none twice, in the order given; on failure returns the message naming the option.
+std::optional<std::string> CheckList(const std::string& name, const std::string& text, int32_t min,
+                                     int32_t max, std::vector<int32_t>& out) {
+    // A lone value (or a negative one) keeps the single value's message.
+    if (text.find(',') == std::string::npos && text.find('-', 1) == std::string::npos) {
+        int32_t value = 0;
+        std::optional<std::string> bad = Check<int32_t>(name, text, min, max, value);
+        out = {value};
+        return bad;
+    }
+    const std::string shape = "bingo-sim: " + name + " must be whole numbers from " +
+                              std::to_string(min) + " to " + std::to_string(max) +
+                              ", as a list (1,3), a range (1-4) or both (1-2,4), not \"" + text +
+                              "\"";
+    std::vector<int32_t> values;
+    std::set<int32_t> seen;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        const std::string item =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const size_t dash = item.find('-', 1);
+        const std::optional<int32_t> low = ParseWhole<int32_t>(item.substr(0, dash));
+        const std::optional<int32_t> high =
+            dash == std::string::npos ? low : ParseWhole<int32_t>(item.substr(dash + 1));
+        if (!low || !high || *low < min || *high > max || *low > max || *high < min) {
+            return shape;
+        }
+        if (*low > *high) {
+            return "bingo-sim: " + name + " range \"" + item + "\" runs backwards; write " +
+                   std::to_string(*high) + "-" + std::to_string(*low);
+        }
+        for (int32_t v = *low; v <= *high; ++v) {
+            if (!seen.insert(v).second) {
+                return "bingo-sim: " + name + " names " + std::to_string(v) +
+                       " more than once in \"" + text + "\"";
+            }
+            values.push_back(v);
+        }
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    out = std::move(values);
+    return std::nullopt;
+}
+
+/// The arguments as one line a shell would read back the same.
+std::string CommandLine(int argc, const char* const* argv) {
+    std::string line = "bingo-sim";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        line += ' ';
+        const bool plain =
+            !arg.empty() && arg.find_first_not_of(
+                                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                "0123456789-_.,/=+:@%") == std::string::npos;
+        if (plain) {
+            line += arg;
+            continue;
+        }
+        line += '\'';
+        for (const char c : arg) {
+            line += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+        line += '\'';
+    }
+    return line;
 }
 
 /// An option given without its value; what starts with the option's name and a colon.
@@ -53,11 +114,17 @@ std::string MissingValue(const std::string& what) {
         {"--extra", "from 0 to 11"},
         {"--seed", "from 0 to 18446744073709551615"},
         {"--threads", "from 1 to 1024"},
+        {"--start-balance", "from 0 to 1000000000"},
+        {"--top-up-below", "from 0 to 1000000000"},
+        {"--top-up-amount", "from 1 to 1000000000"},
     };
     for (const auto& option : ranges) {
         if (name == option.name) {
             return "bingo-sim: " + name + " needs a value: a whole number " + option.range;
         }
+    }
+    if (name == "--csv") {
+        return "bingo-sim: --csv needs a value: the file to write the rows to";
     }
     return "bingo-sim: " + what;
 }
@@ -71,48 +138,78 @@ SimParse Refuse(std::string message) {
 
 }  // namespace
 
+const char* SimVersion() {
+    return BINGO_SIM_VERSION;
+}
+
 SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThreads) {
     CLI::App app(
         "Plays hands of the video bingo machine on its game model and writes the "
         "payout statistics.",
         "bingo-sim");
-    std::string hands, cards, bet, extra, seed, threads;
+    std::string hands, cards, bet, extra, seed, threads, startBalance, topUpBelow, topUpAmount;
     SimParse parse;
     SimOptions& options = parse.options;
 
-    CLI::Option* handsOption = app.add_option("--hands", hands, "Hands to play (default 1000000)");
-    CLI::Option* cardsOption = app.add_option("--cards", cards, "Open cards, 1 to 4 (default 4)");
-    CLI::Option* betOption = app.add_option("--bet", bet, "Bet per card, 1 to 10 (default 1)");
+    CLI::Option* handsOption =
+        app.add_option("--hands", hands, "Hands to play, per configuration (default 1000000)");
+    CLI::Option* cardsOption = app.add_option(
+        "--cards", cards, "Open cards, 1 to 4, or a list or range of them: 1-4, 1,3 (default 4)");
+    CLI::Option* betOption = app.add_option(
+        "--bet", bet, "Bet per card, 1 to 10, or a list or range: 1,5,10 (default 1)");
     CLI::Option* extraOption =
         app.add_option("--extra", extra,
-                       "Buy extra balls until a hand has 30 + K balls, then close it; 0 to 11 "
-                       "(default 0)");
-    CLI::Option* seedOption =
-        app.add_option("--seed", seed, "64-bit seed (default: from the system's entropy)");
+                       "Buy extra balls until a hand has 30 + K balls, then close it; 0 to 11, "
+                       "or a list or range: 0,3,11 (default 0)");
+    CLI::Option* seedOption = app.add_option(
+        "--seed", seed,
+        "64-bit seed (default: from the system's entropy); a sweep derives each row's seed "
+        "from it");
     CLI::Option* threadsOption =
         app.add_option("--threads", threads, "Worker threads (default: every core)");
+    CLI::Option* startOption = app.add_option("--start-balance", startBalance,
+                                              "Balance every game starts with (default 10000)");
+    CLI::Option* belowOption =
+        app.add_option("--top-up-below", topUpBelow,
+                       "Top the balance up before a call when it is X or less (default 9999)");
+    CLI::Option* amountOption =
+        app.add_option("--top-up-amount", topUpAmount, "Credits of one top-up (default 10000)");
     handsOption->type_name("N");
     cardsOption->type_name("C");
     betOption->type_name("B");
     extraOption->type_name("K");
     seedOption->type_name("S");
     threadsOption->type_name("T");
+    startOption->type_name("B");
+    belowOption->type_name("X");
+    amountOption->type_name("Y");
     app.add_flag("--sequential", options.sequential,
                  "Play every hand on one game object, as the in-game run does");
     app.add_flag("--trace", options.trace, "With --sequential: one line after every step");
-    app.add_flag("--json", options.json, "Write the summary as one JSON object");
+    app.add_flag("--json", options.json,
+                 "Write the summary (or a sweep's rows) as one JSON object");
+    app.add_option("--csv", options.csvPath, "Also write the rows to FILE as CSV")
+        ->type_name("FILE");
     app.add_flag("--quiet", options.quiet, "No progress bar and no statistics lines");
+    app.add_flag("--rng-stream", options.rngStream,
+                 "Write the game generator's raw output for the seed to standard output, as "
+                 "32-bit little-endian words, until the reader stops (for dieharder -g 200)");
+    app.set_version_flag("--version", std::string("bingo-sim ") + SimVersion());
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         parse.text = app.help();
         return parse;
+    } catch (const CLI::CallForVersion& version) {
+        parse.text = version.what();
+        return parse;
     } catch (const CLI::ArgumentMismatch& error) {
         return Refuse(MissingValue(error.what()));
     } catch (const CLI::ParseError& error) {
         return Refuse(std::string("bingo-sim: ") + error.what());
     }
+    options.commandLine = CommandLine(argc, argv);
 
     const int32_t threadsDefault = std::clamp<int32_t>(defaultThreads, 1, SimOptions::threadsMax);
     options.threads = threadsDefault;
@@ -124,13 +221,13 @@ SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThr
                              1, max, options.hands);
     }
     if (!bad && cardsOption->count() > 0) {
-        bad = Check<int32_t>("--cards", cards, 1, SlotConf::CardMax, options.cards);
+        bad = CheckList("--cards", cards, 1, SlotConf::CardMax, options.cardsValues);
     }
     if (!bad && betOption->count() > 0) {
-        bad = Check<int32_t>("--bet", bet, 1, SlotConf::BetMax, options.bet);
+        bad = CheckList("--bet", bet, 1, SlotConf::BetMax, options.betValues);
     }
     if (!bad && extraOption->count() > 0) {
-        bad = Check<int32_t>("--extra", extra, 0, SimOptions::extraMax, options.extra);
+        bad = CheckList("--extra", extra, 0, SimOptions::extraMax, options.extraValues);
     }
     if (!bad && seedOption->count() > 0) {
         bad = Check<uint64_t>("--seed", seed, 0, UINT64_MAX, options.seed);
@@ -139,8 +236,42 @@ SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThr
     if (!bad && threadsOption->count() > 0) {
         bad = Check<int32_t>("--threads", threads, 1, SimOptions::threadsMax, options.threads);
     }
-    if (!bad && options.trace && !options.sequential) {
+    if (!bad && startOption->count() > 0) {
+        bad = Check<int32_t>("--start-balance", startBalance, 0, SimOptions::balanceMax,
+                             options.startBalance);
+    }
+    if (!bad && belowOption->count() > 0) {
+        bad = Check<int32_t>("--top-up-below", topUpBelow, 0, SimOptions::balanceMax,
+                             options.topUpBelow);
+    }
+    if (!bad && amountOption->count() > 0) {
+        bad = Check<int32_t>("--top-up-amount", topUpAmount, 1, SimOptions::balanceMax,
+                             options.topUpAmount);
+    }
+    if (bad) {
+        return Refuse(*bad);
+    }
+    options.cards = options.cardsValues.front();
+    options.bet = options.betValues.front();
+    options.extra = options.extraValues.front();
+
+    // Every hand must be payable once topped up, or a run would wait on it for ever.
+    const int32_t price =
+        *std::max_element(options.cardsValues.begin(), options.cardsValues.end()) *
+        *std::max_element(options.betValues.begin(), options.betValues.end());
+    if (options.topUpBelow < price - 1) {
+        bad = "bingo-sim: --top-up-below must be at least " + std::to_string(price - 1) +
+              " (the hand price " + std::to_string(price) +
+              " less one), so that every hand can be paid";
+    } else if (options.topUpAmount < price) {
+        bad =
+            "bingo-sim: --top-up-amount must be at least the hand price, " + std::to_string(price);
+    } else if (options.trace && !options.sequential) {
         bad = "bingo-sim: --trace needs --sequential (a trace follows one game object)";
+    } else if (options.sequential && options.IsSweep()) {
+        bad =
+            "bingo-sim: --sequential plays one configuration; give --cards, --bet and --extra "
+            "one value each";
     }
     if (bad) {
         return Refuse(*bad);

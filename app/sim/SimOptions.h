@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bingo {
 
@@ -12,6 +13,8 @@ struct SimOptions {
     static constexpr int64_t sequentialHandsMax = 2147483647;
     static constexpr int32_t threadsMax = 1024;
     static constexpr int32_t extraMax = 11;
+    /// Largest balance, top-up limit and top-up: far from the 32-bit balance's end.
+    static constexpr int32_t balanceMax = 1000000000;
 
     int64_t hands = 1000000;
     int32_t cards = 4;
@@ -29,6 +32,26 @@ struct SimOptions {
     /// Hands per chunk of a parallel run and per batch of the interval; not an option, as the
     /// totals of a seed depend on it.
     int64_t chunkHands = 65536;
+
+    /// The balance every game object starts with, and the top-up before each call: topUpAmount
+    /// credits whenever the balance is topUpBelow or less. The defaults are the in-game run's.
+    int32_t startBalance = 10000;
+    int32_t topUpBelow = 9999;
+    int32_t topUpAmount = 10000;
+
+    /// Every value given for --cards, --bet and --extra; more than one anywhere makes a sweep
+    /// over every combination. cards, bet and extra hold the first ones.
+    std::vector<int32_t> cardsValues{4};
+    std::vector<int32_t> betValues{1};
+    std::vector<int32_t> extraValues{0};
+    /// Where to write the rows as CSV; empty for none.
+    std::string csvPath;
+    /// Write the generator's raw output instead of playing.
+    bool rngStream = false;
+    /// The arguments as given, for the machine-readable outputs.
+    std::string commandLine;
+
+    bool IsSweep() const { return cardsValues.size() * betValues.size() * extraValues.size() > 1; }
 };
 
 /// The outcome of reading the command line.
@@ -44,5 +67,8 @@ struct SimParse {
 /// Reads and checks the arguments; nothing else happens until they are all valid.
 /// defaultThreads is used when --threads is not given.
 SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThreads);
+
+/// The tool's version, as --version and the machine-readable outputs give it.
+const char* SimVersion();
 
 }  // namespace bingo

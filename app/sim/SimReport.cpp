@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 
 #include "model/Slot.h"
 #include "model/SlotConf.h"
@@ -33,6 +34,211 @@ double HandsPerSecond(const SimTotals& totals, const SimRunInfo& info) {
 
 std::string Mode(const SimRunInfo& info) {
     return info.options.sequential ? "sequential" : "parallel";
+}
+
+double Share(int64_t part, int64_t whole) {
+    return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole) * 100.0;
+}
+
+/// NaN and the infinities as JSON's null.
+nlohmann::json Number(double value) {
+    return std::isfinite(value) ? nlohmann::json(value) : nlohmann::json(nullptr);
+}
+
+/// Hands per hand that paid it: the odds "1 in N"; infinite when none did.
+double OddsOneIn(int64_t with, int64_t hands) {
+    return with == 0 ? std::numeric_limits<double>::infinity()
+                     : static_cast<double>(hands) / static_cast<double>(with);
+}
+
+/// Prize credits an extra ball brought per credit paid for it; NaN when it was always free.
+double ReturnPerCredit(int64_t won, int64_t paid) {
+    return paid == 0 ? std::numeric_limits<double>::quiet_NaN()
+                     : static_cast<double>(won) / static_cast<double>(paid);
+}
+
+std::string WinBandName(size_t band) {
+    const auto& top = SimTotals::winBandTop;
+    if (band == 0) {
+        return "0";
+    }
+    if (band == 1) {
+        return "up to 1";
+    }
+    if (band == top.size()) {
+        return fmt::format("over {}", top.back());
+    }
+    return fmt::format("{} to {}", top[band - 1], top[band]);
+}
+
+std::string BalanceBandName(size_t band) {
+    const auto& from = SimTotals::balanceBandFrom;
+    if (band == 0) {
+        return fmt::format("up to {}", from[1] - 1);
+    }
+    if (band + 1 == from.size()) {
+        return fmt::format("{} and up", from[band]);
+    }
+    return fmt::format("{} to {}", from[band], from[band + 1] - 1);
+}
+
+std::string Odds(int64_t with, int64_t hands) {
+    const double odds = OddsOneIn(with, hands);
+    return std::isfinite(odds) ? fmt::format("1 in {:.1f}", odds) : std::string("never");
+}
+
+std::string Fixed(double value, int decimals) {
+    return std::isfinite(value) ? fmt::format("{:.{}f}", value, decimals) : std::string("-");
+}
+
+/// The figures that only whole hands show, after the summary's first part.
+void AppendHandFigures(std::string& text, const SimTotals& t, const SimOptions& o) {
+    auto row = [&text](std::string_view label, const std::string& value) {
+        text += fmt::format("{:<18}{}\n", label, value);
+    };
+    row("net per hand",
+        fmt::format("standard deviation {} credits, {} stakes; volatility index (90 %) {}",
+                    Fixed(t.NetSdCredits(), 3), Fixed(NetSdStakes(t, o), 3),
+                    Fixed(VolatilityIndex90(t, o), 3)));
+    row("hits", fmt::format("{:.3f} % of hands with the thirty balls, {:.3f} % with the extra "
+                            "balls too",
+                            t.HitPercent(), t.HitWithExtraPercent()));
+    row("return split",
+        fmt::format("thirty balls {:.3f} % + extra balls {:.3f} % + jackpot {:.3f} % = {:.3f} %",
+                    t.ReturnPercent(t.thirtyBallCredits), t.ReturnPercent(t.extraBallCredits),
+                    t.ReturnPercent(t.creditOutJackpot), t.RtpPercent()));
+    if (t.refusedExtra > 0) {
+        row("refused extras", fmt::format("{} extra balls the balance could not pay; those hands "
+                                          "were closed",
+                                          t.refusedExtra));
+    }
+
+    text += fmt::format("{:<18}{:>14}  {:>10}  {:>11}\n", "win in stakes", "hands", "% of hands",
+                        "% of payout");
+    for (size_t b = 0; b < SimTotals::winBands; ++b) {
+        text +=
+            fmt::format("  {:<16}{:>14}  {:>10.4f}  {:>11.4f}\n", WinBandName(b), t.bandHands[b],
+                        Share(t.bandHands[b], t.hands), t.PayoutSharePercent(t.bandCredits[b]));
+    }
+
+    text += fmt::format("{:<18}{:>14}  {:>16}  {:>10}  {:>11}\n", "prize paid", "hands", "odds",
+                        "return %", "% of return");
+    for (size_t k = 0; k < SlotConf::prizeName.size(); ++k) {
+        text +=
+            fmt::format("  {:<16}{:>14}  {:>16}  {:>10.4f}  {:>11.4f}\n", SlotConf::prizeName[k],
+                        t.kindHands[k], Odds(t.kindHands[k], t.hands),
+                        t.ReturnPercent(t.kindCredits[k]), t.PayoutSharePercent(t.kindCredits[k]));
+    }
+
+    if (t.extraBought == 0) {
+        row("extra ball", "none bought");
+    } else {
+        text += fmt::format("{:<18}{:>14}  {:>10}  {:>10}  {:>10}  {:>10}\n", "extra ball",
+                            "bought", "% of hands", "mean price", "free", "return/cr");
+        for (size_t i = 0; i < SimTotals::extraBalls; ++i) {
+            if (t.ballBought[i] == 0) {
+                continue;
+            }
+            text += fmt::format(
+                "  {:<16}{:>14}  {:>10.4f}  {:>10.4f}  {:>10}  {:>10}\n", fmt::format("{}", 31 + i),
+                t.ballBought[i], Share(t.ballBought[i], t.hands),
+                static_cast<double>(t.ballPaid[i]) / static_cast<double>(t.ballBought[i]),
+                t.ballFree[i], Fixed(ReturnPerCredit(t.ballWon[i], t.ballPaid[i]), 4));
+        }
+    }
+
+    text += fmt::format("{:<18}{:>14}  {:>10}  {:>16}\n", "balance band", "hands", "% of hands",
+                        "return to player");
+    for (size_t b = 0; b < SimTotals::balanceBandFrom.size(); ++b) {
+        if (t.balanceHands[b] == 0) {
+            continue;
+        }
+        text += fmt::format("  {:<16}{:>14}  {:>10.4f}  {:>14.3f} %\n", BalanceBandName(b),
+                            t.balanceHands[b], Share(t.balanceHands[b], t.hands),
+                            Share(t.balanceOut[b], t.balanceIn[b]));
+    }
+}
+
+/// What only whole hands show, as JSON fields.
+void AddHandFigures(nlohmann::json& j, const SimTotals& t, const SimOptions& o) {
+    j["netSdCredits"] = Number(t.NetSdCredits());
+    j["netSdStakes"] = Number(NetSdStakes(t, o));
+    j["volatilityIndex90"] = Number(VolatilityIndex90(t, o));
+    j["handsPaid"] = t.handsPaid;
+    j["hitFrequencyWithExtraPercent"] = t.HitWithExtraPercent();
+    j["returnSplit"] = {
+        {"thirtyBallCredits", t.thirtyBallCredits},
+        {"extraBallCredits", t.extraBallCredits},
+        {"jackpotCredits", t.creditOutJackpot},
+        {"thirtyBallsPercent", Number(t.ReturnPercent(t.thirtyBallCredits))},
+        {"extraBallsPercent", Number(t.ReturnPercent(t.extraBallCredits))},
+        {"jackpotPercent", Number(t.ReturnPercent(t.creditOutJackpot))},
+    };
+    nlohmann::json bands = nlohmann::json::array();
+    for (size_t b = 0; b < SimTotals::winBands; ++b) {
+        const bool last = b == SimTotals::winBandTop.size();
+        bands.push_back({
+            {"band", WinBandName(b)},
+            {"overStakes",
+             b == 0 ? nlohmann::json(nullptr) : nlohmann::json(SimTotals::winBandTop[b - 1])},
+            {"upToStakes",
+             last ? nlohmann::json(nullptr) : nlohmann::json(SimTotals::winBandTop[b])},
+            {"hands", t.bandHands[b]},
+            {"credits", t.bandCredits[b]},
+            {"handsPercent", Share(t.bandHands[b], t.hands)},
+            {"payoutPercent", t.PayoutSharePercent(t.bandCredits[b])},
+        });
+    }
+    j["winDistribution"] = bands;
+    nlohmann::json kinds = nlohmann::json::array();
+    for (size_t k = 0; k < SlotConf::prizeName.size(); ++k) {
+        kinds.push_back({
+            {"kind", k},
+            {"name", std::string(SlotConf::prizeName[k])},
+            {"hands", t.kindHands[k]},
+            {"credits", t.kindCredits[k]},
+            {"oddsOneIn", Number(OddsOneIn(t.kindHands[k], t.hands))},
+            {"rtpPercent", Number(t.ReturnPercent(t.kindCredits[k]))},
+            {"returnSharePercent", t.PayoutSharePercent(t.kindCredits[k])},
+        });
+    }
+    j["prizeReturn"] = kinds;
+    nlohmann::json balls = nlohmann::json::array();
+    for (size_t i = 0; i < SimTotals::extraBalls; ++i) {
+        const int64_t bought = t.ballBought[i];
+        balls.push_back({
+            {"ball", 31 + i},
+            {"bought", bought},
+            {"boughtPercent", Share(bought, t.hands)},
+            {"free", t.ballFree[i]},
+            {"credits", t.ballPaid[i]},
+            {"meanPrice", bought == 0 ? nlohmann::json(nullptr)
+                                      : nlohmann::json(static_cast<double>(t.ballPaid[i]) /
+                                                       static_cast<double>(bought))},
+            {"won", t.ballWon[i]},
+            {"returnPerCredit", Number(ReturnPerCredit(t.ballWon[i], t.ballPaid[i]))},
+        });
+    }
+    j["extraBalls"] = balls;
+    nlohmann::json balance = nlohmann::json::array();
+    for (size_t b = 0; b < SimTotals::balanceBandFrom.size(); ++b) {
+        balance.push_back({
+            {"band", BalanceBandName(b)},
+            {"hands", t.balanceHands[b]},
+            {"creditIn", t.balanceIn[b]},
+            {"creditOut", t.balanceOut[b]},
+            {"rtpPercent", t.balanceIn[b] == 0
+                               ? nlohmann::json(nullptr)
+                               : nlohmann::json(Share(t.balanceOut[b], t.balanceIn[b]))},
+        });
+    }
+    j["balanceBands"] = balance;
+    j["refusedExtra"] = t.refusedExtra;
+    j["startBalance"] = o.startBalance;
+    j["topUpBelow"] = o.topUpBelow;
+    j["topUpAmount"] = o.topUpAmount;
+    j["startBalances"] = t.startBalances;
+    j["endBalances"] = t.endBalances;
 }
 
 }  // namespace
@@ -88,6 +294,7 @@ std::string SummaryText(const SimTotals& totals, const SimRunInfo& info) {
     }
     row("throughput",
         fmt::format("{:.0f} hands/s ({:.3f} s)", HandsPerSecond(totals, info), info.seconds));
+    AppendHandFigures(text, totals, o);
     return text;
 }
 
@@ -106,7 +313,7 @@ nlohmann::json SummaryJson(const SimTotals& totals, const SimRunInfo& info) {
     if (!std::isnan(half)) {
         interval = {rtp - half, rtp + half};
     }
-    return {
+    nlohmann::json j = {
         {"seed", o.seed},
         {"mode", Mode(info)},
         {"threads", info.threads},
@@ -130,6 +337,118 @@ nlohmann::json SummaryJson(const SimTotals& totals, const SimRunInfo& info) {
         {"seconds", info.seconds},
         {"handsPerSecond", HandsPerSecond(totals, info)},
     };
+    j["version"] = SimVersion();
+    j["commandLine"] = info.options.commandLine;
+    j["processes"] = info.processes;
+    AddHandFigures(j, totals, o);
+    return j;
+}
+
+double NetSdStakes(const SimTotals& totals, const SimOptions& options) {
+    return totals.NetSdCredits() / (static_cast<double>(options.cards) * options.bet);
+}
+
+double VolatilityIndex90(const SimTotals& totals, const SimOptions& options) {
+    // The one-sided 95 % point of the normal distribution bounds a two-sided 90 % range.
+    return 1.6448536 * NetSdStakes(totals, options);
+}
+
+std::string SweepText(const std::vector<SimRow>& rows, const SimRunInfo& info) {
+    const SimOptions& o = info.options;
+    int64_t hands = 0;
+    for (const SimRow& r : rows) {
+        hands += r.totals.hands;
+    }
+    std::string text = fmt::format(
+        "{:<18}{} (each row plays with its own seed, made from this one and the row's "
+        "configuration)\n",
+        "seed", o.seed);
+    text +=
+        fmt::format("{:<18}{} per configuration, {} configurations ({}, {} thread{}{})\n", "hands",
+                    o.hands, rows.size(), Mode(info), info.threads, info.threads == 1 ? "" : "s",
+                    info.processes > 1 ? fmt::format(" in each of {} processes", info.processes)
+                                       : std::string());
+    text += fmt::format("{:>5} {:>3} {:>5} {:>10} {:>8} {:>8} {:>8} {:>9} {:>8} {:>9} {:>8} {}\n",
+                        "cards", "bet", "extra", "hands", "RTP %", "+/-", "hit %", "hit+x %",
+                        "sd/stake", "jackpot %", "largest", "seed");
+    for (const SimRow& r : rows) {
+        const SimTotals& t = r.totals;
+        text += fmt::format(
+            "{:>5} {:>3} {:>5} {:>10} {:>8} {:>8} {:>8.3f} {:>9.3f} {:>8} {:>9.3f} {:>8} {}\n",
+            r.options.cards, r.options.bet, r.options.extra, t.hands, Fixed(t.RtpPercent(), 3),
+            Fixed(t.RtpHalfWidthPercent(), 3), t.HitPercent(), t.HitWithExtraPercent(),
+            Fixed(NetSdStakes(t, r.options), 3), t.JackpotSharePercent(), t.largestWin,
+            r.options.seed);
+    }
+    text += fmt::format("{:<18}{:.0f} hands/s ({:.3f} s)\n", "throughput",
+                        info.seconds > 0 ? static_cast<double>(hands) / info.seconds : 0.0,
+                        info.seconds);
+    return text;
+}
+
+nlohmann::json SweepJson(const std::vector<SimRow>& rows, const SimRunInfo& info) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const SimRow& r : rows) {
+        SimRunInfo rowInfo = info;
+        rowInfo.options = r.options;
+        list.push_back(SummaryJson(r.totals, rowInfo));
+    }
+    return {
+        {"version", SimVersion()},
+        {"commandLine", info.options.commandLine},
+        {"seed", info.options.seed},
+        {"hands", info.options.hands},
+        {"mode", Mode(info)},
+        {"threads", info.threads},
+        {"processes", info.processes},
+        {"seconds", info.seconds},
+        {"rows", list},
+    };
+}
+
+namespace {
+
+/// One CSV field, quoted when it holds a separator, a quote or a line break.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\n\r") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
+std::string CsvNumber(double value) {
+    return std::isfinite(value) ? fmt::format("{}", value) : std::string();
+}
+
+}  // namespace
+
+std::string RowsCsv(const std::vector<SimRow>& rows, const SimRunInfo& info) {
+    std::string text =
+        "cards,bet,extra,seed,hands,credits_in,credits_out,rtp_percent,rtp_low_95,rtp_high_95,"
+        "hit_percent,hit_with_extra_percent,net_sd_credits,net_sd_stakes,volatility_index_90,"
+        "jackpots,jackpot_share_percent,extra_bought,largest_win,start_balance,top_up_below,"
+        "top_up_amount,version,command_line\n";
+    const std::string tool = CsvField(SimVersion());
+    const std::string command = CsvField(info.options.commandLine);
+    for (const SimRow& r : rows) {
+        const SimTotals& t = r.totals;
+        const SimOptions& o = r.options;
+        const double rtp = t.RtpPercent();
+        const double half = t.RtpHalfWidthPercent();
+        text += fmt::format(
+            "{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}\n", o.cards,
+            o.bet, o.extra, o.seed, t.hands, t.creditIn, t.creditOut, CsvNumber(rtp),
+            CsvNumber(rtp - half), CsvNumber(rtp + half), CsvNumber(t.HitPercent()),
+            CsvNumber(t.HitWithExtraPercent()), CsvNumber(t.NetSdCredits()),
+            CsvNumber(NetSdStakes(t, o)), CsvNumber(VolatilityIndex90(t, o)), t.jackpot1Count,
+            CsvNumber(t.JackpotSharePercent()), t.extraBought, t.largestWin, o.startBalance,
+            o.topUpBelow, o.topUpAmount, tool, command);
+    }
+    return text;
 }
 
 }  // namespace bingo

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimTotals.h"
@@ -14,9 +15,17 @@ class Slot;
 /// How a run went, beside its counters.
 struct SimRunInfo {
     SimOptions options;
-    /// Threads that played hands.
+    /// Threads that played hands, in each process.
     int64_t threads = 1;
+    /// Processes that shared the chunks (more than one under mpirun).
+    int64_t processes = 1;
     double seconds = 0.0;
+};
+
+/// One configuration of a sweep and what it did.
+struct SimRow {
+    SimOptions options;
+    SimTotals totals;
 };
 
 /// One trace line after a step: the operation and its result, then the game state.
@@ -27,5 +36,20 @@ std::string SummaryText(const SimTotals& totals, const SimRunInfo& info);
 
 /// The summary as one JSON object.
 nlohmann::json SummaryJson(const SimTotals& totals, const SimRunInfo& info);
+
+/// A sweep as text: one row per configuration.
+std::string SweepText(const std::vector<SimRow>& rows, const SimRunInfo& info);
+
+/// A sweep as one JSON object: the tool, the command line and every row's whole summary.
+nlohmann::json SweepJson(const std::vector<SimRow>& rows, const SimRunInfo& info);
+
+/// The rows as CSV, a header line first; every line names the tool's version and the
+/// command line.
+std::string RowsCsv(const std::vector<SimRow>& rows, const SimRunInfo& info);
+
+/// The standard deviation of the net result of a hand, in stakes (the hand's price), and the
+/// volatility index at 90 % confidence, 1.645 times that.
+double NetSdStakes(const SimTotals& totals, const SimOptions& options);
+double VolatilityIndex90(const SimTotals& totals, const SimOptions& options);
 
 }  // namespace bingo

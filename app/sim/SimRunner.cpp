@@ -10,75 +10,77 @@
 
 #include "app/sim/SimGame.h"
 #include "app/sim/SimReport.h"
+#include "app/sim/SimTally.h"
 #include "model/SimulationRun.h"
 
 namespace bingo {
 
 namespace {
 
-/// Watches one game object step by step: the win of every hand, the top-ups, and the
-/// batches of hands for the interval.
-class Tally {
+SimulationRun MakeRun(int64_t hands, const SimOptions& options) {
+    SimulationRun run;
+    run.iteration = static_cast<int32_t>(hands);
+    run.extraCount = options.extra;
+    run.scapeMax = SimulationRun::ScaledStepLimit(run.iteration, options.extra);
+    run.topUpLimit = options.topUpBelow;
+    run.topUpCredits = options.topUpAmount;
+    return run;
+}
+
+/// A work item: one chunk of one configuration.
+struct Chunk {
+    size_t config = 0;
+    uint64_t index = 0;
+    int32_t hands = 0;
+};
+
+/// The chunks of every configuration, one after the other, numbered from 0; found by number
+/// rather than listed, as a long run has billions.
+class ChunkList {
 public:
-    Tally(const Slot& slot, int64_t batchHands) : batchHands_(batchHands) { StartBatch(slot); }
-
-    void BeforeStep(const Slot& slot) {
-        if (slot.data.state == SlotState::BET) {
-            handOutStart_ = slot.stats.creditOut;
+    explicit ChunkList(const std::vector<SimOptions>& configs) : configs_(configs) {
+        for (const SimOptions& config : configs) {
+            starts_.push_back(starts_.back() + static_cast<uint64_t>(ChunkCount(config)));
         }
     }
 
-    void AfterStep(const Slot& slot, const SimulationRun::StepResult& step) {
-        topUps_ += step.topUp;
-        if (slot.data.state != SlotState::BET) {
-            return;
-        }
-        largestWin_ = std::max(largestWin_, slot.stats.creditOut - handOutStart_);
-        if (static_cast<int64_t>(slot.data.hands) - batchStartHands_ >= batchHands_) {
-            CloseBatch(slot);
-        }
+    uint64_t Count() const { return starts_.back(); }
+
+    Chunk At(uint64_t item) const {
+        const auto after = std::upper_bound(starts_.begin(), starts_.end(), item);
+        const auto config = static_cast<size_t>(after - starts_.begin() - 1);
+        const uint64_t k = item - starts_[config];
+        const SimOptions& options = configs_[config];
+        const int64_t hands = std::min(
+            options.chunkHands, options.hands - static_cast<int64_t>(k) * options.chunkHands);
+        return {config, k, static_cast<int32_t>(hands)};
     }
 
-    void Finish(const Slot& slot, SimTotals& totals) {
-        if (slot.data.hands != batchStartHands_) {
-            CloseBatch(slot);
+    /// Items below end that belong to share.
+    static uint64_t InShare(uint64_t end, SimShare share) {
+        const auto rank = static_cast<uint64_t>(share.rank);
+        return end > rank ? (end - rank - 1) / static_cast<uint64_t>(share.size) + 1 : 0;
+    }
+
+    /// Hands of the items that belong to share.
+    int64_t ShareHands(SimShare share) const {
+        int64_t hands = 0;
+        for (size_t c = 0; c < configs_.size(); ++c) {
+            const uint64_t count = InShare(starts_[c + 1], share) - InShare(starts_[c], share);
+            hands += static_cast<int64_t>(count) * configs_[c].chunkHands;
+            const uint64_t last = starts_[c + 1] - 1;
+            if (count > 0 &&
+                last % static_cast<uint64_t>(share.size) == static_cast<uint64_t>(share.rank)) {
+                hands -= configs_[c].chunkHands - At(last).hands;
+            }
         }
-        SimTotals own = batches_;
-        own.AddStats(slot.stats, slot.data.hands);
-        own.topUps = topUps_;
-        own.largestWin = largestWin_;
-        totals.Merge(own);
+        return hands;
     }
 
 private:
-    void StartBatch(const Slot& slot) {
-        batchStartHands_ = slot.data.hands;
-        batchOut_ = slot.stats.creditOut;
-        batchIn_ = slot.stats.creditIn;
-    }
-
-    void CloseBatch(const Slot& slot) {
-        batches_.AddBatch(slot.stats.creditOut - batchOut_, slot.stats.creditIn - batchIn_);
-        StartBatch(slot);
-    }
-
-    int64_t batchHands_;
-    int64_t batchStartHands_ = 0;
-    int64_t batchOut_ = 0;
-    int64_t batchIn_ = 0;
-    int64_t handOutStart_ = 0;
-    int64_t topUps_ = 0;
-    int64_t largestWin_ = 0;
-    SimTotals batches_;
+    const std::vector<SimOptions>& configs_;
+    std::vector<uint64_t> starts_{0};
 };
-
-SimulationRun MakeRun(int64_t hands, int32_t extra) {
-    SimulationRun run;
-    run.iteration = static_cast<int32_t>(hands);
-    run.extraCount = extra;
-    run.scapeMax = SimulationRun::ScaledStepLimit(run.iteration, extra);
-    return run;
-}
 
 void WriteLine(std::ostream& out, const std::string& line) {
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
@@ -88,17 +90,15 @@ void WriteLine(std::ostream& out, const std::string& line) {
 }  // namespace
 
 SimTotals RunSequential(const SimOptions& options, std::ostream& out, ProgressBar& progress) {
-    SimGame game(options.seed, options.cards, options.bet);
+    SimGame game(options.seed, options.cards, options.bet, options.startBalance);
     Slot& slot = game.slot;
-    SimulationRun run = MakeRun(options.hands, options.extra);
+    SimulationRun run = MakeRun(options.hands, options);
     run.Begin(slot);
-    Tally tally(slot, options.chunkHands);
+    SimTally tally(slot, options.chunkHands);
     const bool lines = !options.quiet;
 
     auto step = [&] {
-        tally.BeforeStep(slot);
-        const SimulationRun::StepResult result = run.Step(slot);
-        tally.AfterStep(slot, result);
+        const SimulationRun::StepResult result = tally.Step(run, slot);
         if (options.trace) {
             WriteLine(out, TraceLine(result, slot));
         }
@@ -131,15 +131,13 @@ SimTotals RunSequential(const SimOptions& options, std::ostream& out, ProgressBa
 }
 
 void PlayChunk(const SimOptions& options, uint64_t chunk, int32_t hands, SimTotals& totals) {
-    SimGame game(ChunkSeed(options.seed, chunk), options.cards, options.bet);
+    SimGame game(ChunkSeed(options.seed, chunk), options.cards, options.bet, options.startBalance);
     Slot& slot = game.slot;
-    SimulationRun run = MakeRun(hands, options.extra);
+    SimulationRun run = MakeRun(hands, options);
     run.Begin(slot);
-    Tally tally(slot, hands);
+    SimTally tally(slot, hands);
     while (!run.Finished(slot) || slot.data.state == SlotState::EXTRA) {
-        tally.BeforeStep(slot);
-        const SimulationRun::StepResult result = run.Step(slot);
-        tally.AfterStep(slot, result);
+        tally.Step(run, slot);
     }
     tally.Finish(slot, totals);
 }
@@ -149,30 +147,41 @@ int64_t ChunkCount(const SimOptions& options) {
 }
 
 SimTotals RunParallel(const SimOptions& options, ProgressBar& progress) {
-    const int64_t chunks = ChunkCount(options);
-    const int64_t workers = std::clamp<int64_t>(options.threads, 1, chunks);
+    return RunConfigurations({options}, options.threads, SimShare{}, progress).front();
+}
+
+std::vector<SimTotals> RunConfigurations(const std::vector<SimOptions>& configs, int32_t threads,
+                                         SimShare share, ProgressBar& progress) {
+    const ChunkList chunks(configs);
+    // This process plays items rank, rank + size, rank + 2 size, ...
+    const auto items = static_cast<int64_t>(ChunkList::InShare(chunks.Count(), share));
+    const int64_t workers = std::clamp<int64_t>(threads, 1, std::max<int64_t>(items, 1));
     std::atomic<int64_t> nextChunk{0};
     std::atomic<int64_t> handsDone{0};
-    std::vector<SimTotals> partial(static_cast<size_t>(workers));
+    // Per worker and configuration; added up in a fixed order, though integer sums would not
+    // mind any.
+    std::vector<std::vector<SimTotals>> partial(static_cast<size_t>(workers),
+                                                std::vector<SimTotals>(configs.size()));
 
     std::mutex mutex;
     std::condition_variable finished;
     int64_t running = workers;
 
-    std::vector<std::thread> threads;
-    threads.reserve(static_cast<size_t>(workers));
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(workers));
     for (int64_t w = 0; w < workers; ++w) {
-        threads.emplace_back([&, w] {
+        pool.emplace_back([&, w] {
             for (;;) {
                 const int64_t k = nextChunk.fetch_add(1, std::memory_order_relaxed);
-                if (k >= chunks) {
+                if (k >= items) {
                     break;
                 }
-                const int64_t hands =
-                    std::min(options.chunkHands, options.hands - k * options.chunkHands);
-                PlayChunk(options, static_cast<uint64_t>(k), static_cast<int32_t>(hands),
-                          partial[static_cast<size_t>(w)]);
-                handsDone.fetch_add(hands, std::memory_order_relaxed);
+                const Chunk chunk =
+                    chunks.At(static_cast<uint64_t>(share.rank) +
+                              static_cast<uint64_t>(k) * static_cast<uint64_t>(share.size));
+                PlayChunk(configs[chunk.config], chunk.index, chunk.hands,
+                          partial[static_cast<size_t>(w)][chunk.config]);
+                handsDone.fetch_add(chunk.hands, std::memory_order_relaxed);
             }
             const std::lock_guard<std::mutex> lock(mutex);
             --running;
@@ -186,14 +195,42 @@ SimTotals RunParallel(const SimOptions& options, ProgressBar& progress) {
             progress.Update(handsDone.load(std::memory_order_relaxed));
         }
     }
-    for (std::thread& thread : threads) {
+    for (std::thread& thread : pool) {
         thread.join();
     }
-    SimTotals totals;
-    for (const SimTotals& part : partial) {
-        totals.Merge(part);
+    std::vector<SimTotals> totals(configs.size());
+    for (const std::vector<SimTotals>& part : partial) {
+        for (size_t c = 0; c < configs.size(); ++c) {
+            totals[c].Merge(part[c]);
+        }
     }
     return totals;
+}
+
+int64_t ShareHands(const std::vector<SimOptions>& configs, SimShare share) {
+    return ChunkList(configs).ShareHands(share);
+}
+
+std::vector<SimOptions> SweepConfigurations(const SimOptions& options) {
+    std::vector<SimOptions> configs;
+    for (const int32_t cards : options.cardsValues) {
+        for (const int32_t bet : options.betValues) {
+            for (const int32_t extra : options.extraValues) {
+                SimOptions config = options;
+                config.cards = cards;
+                config.bet = bet;
+                config.extra = extra;
+                config.cardsValues = {cards};
+                config.betValues = {bet};
+                config.extraValues = {extra};
+                if (options.IsSweep()) {
+                    config.seed = ConfigSeed(options.seed, cards, bet, extra);
+                }
+                configs.push_back(config);
+            }
+        }
+    }
+    return configs;
 }
 
 }  // namespace bingo

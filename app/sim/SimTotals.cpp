@@ -22,6 +22,13 @@ void AddCounts(SimTotals& totals, const Counts& counts) {
     }
 }
 
+template <size_t N>
+void AddEach(std::array<int64_t, N>& into, const std::array<int64_t, N>& from) {
+    for (size_t i = 0; i < N; ++i) {
+        into[i] += from[i];
+    }
+}
+
 }  // namespace
 
 void SimTotals::AddStats(const SlotStats& stats, int64_t playedHands) {
@@ -45,6 +52,41 @@ void SimTotals::Merge(const SimTotals& other) {
     sumOutOut += other.sumOutOut;
     sumOutIn += other.sumOutIn;
     sumInIn += other.sumInIn;
+
+    sumNetSquares += other.sumNetSquares;
+    handsPaid += other.handsPaid;
+    AddEach(bandHands, other.bandHands);
+    AddEach(bandCredits, other.bandCredits);
+    AddEach(kindHands, other.kindHands);
+    AddEach(kindCredits, other.kindCredits);
+    thirtyBallCredits += other.thirtyBallCredits;
+    extraBallCredits += other.extraBallCredits;
+    AddEach(ballBought, other.ballBought);
+    AddEach(ballFree, other.ballFree);
+    AddEach(ballPaid, other.ballPaid);
+    AddEach(ballWon, other.ballWon);
+    AddEach(balanceHands, other.balanceHands);
+    AddEach(balanceIn, other.balanceIn);
+    AddEach(balanceOut, other.balanceOut);
+    refusedExtra += other.refusedExtra;
+    startBalances += other.startBalances;
+    endBalances += other.endBalances;
+}
+
+size_t SimTotals::WinBand(int64_t win, int64_t stake) {
+    size_t band = 0;
+    while (band < winBandTop.size() && win > winBandTop[band] * stake) {
+        ++band;
+    }
+    return band;
+}
+
+size_t SimTotals::BalanceBand(int64_t balance) {
+    size_t band = balanceBandFrom.size() - 1;
+    while (band > 0 && balance < balanceBandFrom[band]) {
+        --band;
+    }
+    return band;
 }
 
 double SimTotals::RtpPercent() const {
@@ -79,6 +121,36 @@ double SimTotals::JackpotSharePercent() const {
         return 0.0;
     }
     return static_cast<double>(creditOutJackpot) / static_cast<double>(creditOut) * 100.0;
+}
+
+double SimTotals::HitWithExtraPercent() const {
+    if (hands == 0) {
+        return 0.0;
+    }
+    return static_cast<double>(handsPaid) / static_cast<double>(hands) * 100.0;
+}
+
+double SimTotals::NetSdCredits() const {
+    if (hands < 2) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    // Every credit moves inside a hand, so the sum of the net results is out less in.
+    using Real = long double;
+    const Real n = static_cast<Real>(hands);
+    const Real sum = static_cast<Real>(creditOut - creditIn);
+    const Real squares = static_cast<Real>(sumNetSquares) - sum * sum / n;
+    return static_cast<double>(std::sqrt(std::max<Real>(squares, 0) / (n - 1)));
+}
+
+double SimTotals::ReturnPercent(int64_t credits) const {
+    return static_cast<double>(credits) / static_cast<double>(creditIn) * 100.0;
+}
+
+double SimTotals::PayoutSharePercent(int64_t credits) const {
+    if (creditOut == 0) {
+        return 0.0;
+    }
+    return static_cast<double>(credits) / static_cast<double>(creditOut) * 100.0;
 }
 
 double StudentT975(int64_t df) {

@@ -63,6 +63,42 @@ TEST(SimArguments, DefaultsAndValues) {
     EXPECT_FALSE(help.run);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.text.find("--extra"), std::string::npos);
+
+    const SimParse version = Parse({"--version"});
+    EXPECT_FALSE(version.run);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.text, std::string("bingo-sim ") + SimVersion());
+
+    EXPECT_FALSE(defaults.options.IsSweep());
+    EXPECT_EQ(defaults.options.startBalance, 10000);
+    EXPECT_EQ(defaults.options.topUpBelow, 9999);
+    EXPECT_EQ(defaults.options.topUpAmount, 10000);
+}
+
+TEST(SimArguments, ListsAndRangesMakeASweep) {
+    const SimParse sweep =
+        Parse({"--cards", "1-2,4", "--bet", "10,1", "--extra", "0-1", "--csv", "rows.csv",
+               "--start-balance", "0", "--top-up-below", "39", "--top-up-amount", "40"});
+    ASSERT_TRUE(sweep.run) << sweep.text;
+    const SimOptions& o = sweep.options;
+    EXPECT_EQ(o.cardsValues, (std::vector<int32_t>{1, 2, 4}));
+    EXPECT_EQ(o.betValues, (std::vector<int32_t>{10, 1}));  // in the order given
+    EXPECT_EQ(o.extraValues, (std::vector<int32_t>{0, 1}));
+    EXPECT_TRUE(o.IsSweep());
+    EXPECT_EQ(o.csvPath, "rows.csv");
+    EXPECT_EQ(o.startBalance, 0);
+    EXPECT_EQ(o.topUpBelow, 39);
+    EXPECT_EQ(o.topUpAmount, 40);
+    EXPECT_EQ(o.commandLine,
+              "bingo-sim --cards 1-2,4 --bet 10,1 --extra 0-1 --csv rows.csv --start-balance 0 "
+              "--top-up-below 39 --top-up-amount 40");
+
+    // One value, even written as a range, is one configuration.
+    const SimParse one = Parse({"--cards", "3-3", "--csv", "my rows.csv"});
+    ASSERT_TRUE(one.run) << one.text;
+    EXPECT_FALSE(one.options.IsSweep());
+    EXPECT_EQ(one.options.cards, 3);
+    EXPECT_EQ(one.options.commandLine, "bingo-sim --cards 3-3 --csv 'my rows.csv'");
 }
 
 TEST(SimArguments, BadArgumentsNameTheOptionAndItsRange) {
@@ -91,6 +127,28 @@ TEST(SimArguments, BadArgumentsNameTheOptionAndItsRange) {
         {{"--frobnicate"}, "--frobnicate"},
         {{"--hands"}, "--hands needs a value: a whole number from 1 to 1000000000000000"},
         {{"--seed", "1", "--bet"}, "--bet needs a value: a whole number from 1 to 10"},
+        // Lists and ranges.
+        {{"--cards", "1-5"},
+         "--cards must be whole numbers from 1 to 4, as a list (1,3), a range (1-4) or both "
+         "(1-2,4), not \"1-5\""},
+        {{"--extra", "0,12"}, "--extra must be whole numbers from 0 to 11"},
+        {{"--bet", "1,,2"}, "--bet must be whole numbers from 1 to 10"},
+        {{"--bet", "1-"}, "--bet must be whole numbers from 1 to 10"},
+        {{"--bet", "2,x"}, "not \"2,x\""},
+        {{"--cards", "4-1"}, "--cards range \"4-1\" runs backwards; write 1-4"},
+        {{"--cards", "1-4,2"}, "--cards names 2 more than once in \"1-4,2\""},
+        {{"--sequential", "--cards", "1,2"}, "--sequential plays one configuration"},
+        // The balance.
+        {{"--start-balance", "-1"}, "--start-balance must be a whole number from 0 to 1000000000"},
+        {{"--top-up-amount", "0"}, "--top-up-amount must be a whole number from 1 to 1000000000"},
+        {{"--top-up-below", "2000000000"},
+         "--top-up-below must be a whole number from 0 to 1000000000"},
+        {{"--bet", "1,10", "--top-up-below", "38"},
+         "--top-up-below must be at least 39 (the hand price 40 less one)"},
+        {{"--cards", "2", "--top-up-amount", "1"},
+         "--top-up-amount must be at least the hand price, 2"},
+        {{"--top-up-amount"}, "--top-up-amount needs a value: a whole number from 1 to"},
+        {{"--csv"}, "--csv needs a value: the file to write the rows to"},
     };
     for (const Case& c : cases) {
         const SimParse parse = Parse(c.args);

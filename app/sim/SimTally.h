@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/sim/SimTotals.h"
+#include "model/SimulationRun.h"
+
+namespace bingo {
+
+class Slot;
+
+/// Watches one game object step by step and sums what its hands did: the win of every hand,
+/// batches of hands for the interval, the win bands, the prize kinds, the extra balls and the
+/// balance bands. Every figure is an integer sum, so the totals of many game objects add up
+/// exactly in any order.
+class SimTally {
+public:
+    SimTally(const Slot& slot, int64_t batchHands);
+
+    /// One step of run on slot, watched. A purchase the balance cannot pay closes the hand,
+    /// so a run with a narrow balance band still ends.
+    SimulationRun::StepResult Step(SimulationRun& run, Slot& slot);
+
+    /// Adds what this game object did to totals; every hand must be closed.
+    void Finish(const Slot& slot, SimTotals& totals);
+
+private:
+    /// The counters a step changes, taken before it.
+    struct Before {
+        int32_t credit = 0;
+        uint32_t prize = 0;
+        int64_t creditIn = 0;
+        int64_t creditOut = 0;
+    };
+
+    void OpenHand(const Slot& slot, const Before& before, int32_t topUp);
+    void CountBall(const Slot& slot, const Before& before);
+    void CloseHand(const Slot& slot);
+    void StartBatch(const Slot& slot);
+    void CloseBatch(const Slot& slot);
+
+    int64_t batchHands_;
+    int64_t batchStartHands_ = 0;
+    int64_t batchOut_ = 0;
+    int64_t batchIn_ = 0;
+
+    bool handOpen_ = false;
+    int64_t handIn_ = 0;
+    int64_t handOut_ = 0;
+    uint32_t thirtyBallPrize_ = 0;
+    size_t balanceBand_ = 0;
+
+    SimTotals own_;
+};
+
+}  // namespace bingo
