@@ -35,6 +35,14 @@ public:
 
     /// True while the current clip plays.
     virtual bool IsPlaying() const = 0;
+
+    /// The loudness of everything this output plays, from 0 (silent) to 1 (full, the start).
+    virtual void SetVolume(float level) = 0;
+    virtual float Volume() const = 0;
+
+    /// Holds every sound where it is while paused (as when the window is minimised), and
+    /// lets them go on when resumed.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 }  // namespace bingo

@@ -34,7 +34,7 @@ void HeadlessAudio::PlayOneShot(AudioClip clip) {
     if (clip.Empty()) {
         return;
     }
-    plays_.push_back({NameOf(clip), true, false});
+    plays_.push_back({NameOf(clip), true, false, paused_ ? 0.0f : volume_});
     oneShotsLeft_.push_back(Length(clip));
 }
 
@@ -42,8 +42,12 @@ void HeadlessAudio::Play() {
     if (current_.Empty()) {
         return;
     }
-    plays_.push_back({NameOf(current_), false, loop_});
+    plays_.push_back({NameOf(current_), false, loop_, paused_ ? 0.0f : volume_});
     currentLeft_ = loop_ ? std::numeric_limits<float>::infinity() : Length(current_);
+}
+
+void HeadlessAudio::SetVolume(float level) {
+    volume_ = std::clamp(level, 0.0f, 1.0f);
 }
 
 void HeadlessAudio::Stop() {

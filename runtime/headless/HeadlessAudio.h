@@ -19,6 +19,8 @@ public:
         std::string clip;
         bool oneShot = true;
         bool loop = false;
+        /// The output's volume when it started; 0 when it sounded silent (muted or paused).
+        float volume = 1.0f;
 
         friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
     };
@@ -38,6 +40,10 @@ public:
     void Play() override;
     void Stop() override;
     bool IsPlaying() const override { return currentLeft_ > 0.0f; }
+    void SetVolume(float level) override;
+    float Volume() const override { return volume_; }
+    void SetPaused(bool paused) override { paused_ = paused; }
+    bool Paused() const { return paused_; }
 
     /// Lets seconds of sound time pass: one-shots and an unlooped current clip end.
     void Advance(float seconds);
@@ -66,6 +72,8 @@ private:
     bool loop_ = false;
     float currentLeft_ = 0.0f;
     int32_t stops_ = 0;
+    float volume_ = 1.0f;
+    bool paused_ = false;
 };
 
 }  // namespace bingo

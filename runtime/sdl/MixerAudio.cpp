@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace bingo {
 
 namespace {
@@ -88,6 +91,18 @@ int32_t MixerAudio::Playing() const {
 
 bool MixerAudio::CurrentPlaying() const {
     return Mix_Playing(kLoopChannel) != 0;
+}
+
+void MixerAudio::SetVolume(float level) {
+    Mix_Volume(-1, static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void MixerAudio::SetPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 }  // namespace bingo

@@ -51,6 +51,11 @@ public:
     /// Stops the current clip and every one-shot.
     void StopAll();
 
+    /// The loudness of every channel, 0 to 1.
+    void SetVolume(float level);
+    /// Pauses every channel, or resumes them.
+    void SetPaused(bool paused);
+
     /// Channels still sounding, the current clip included.
     int32_t Playing() const;
 

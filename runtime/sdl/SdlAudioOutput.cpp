@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace bingo {
@@ -98,6 +99,19 @@ void SdlAudioOutput::Stop() {
 
 bool SdlAudioOutput::IsPlaying() const {
     return device_ != nullptr && device_->CurrentPlaying();
+}
+
+void SdlAudioOutput::SetVolume(float level) {
+    volume_ = std::clamp(level, 0.0f, 1.0f);
+    if (device_ != nullptr) {
+        device_->SetVolume(volume_);
+    }
+}
+
+void SdlAudioOutput::SetPaused(bool paused) {
+    if (device_ != nullptr) {
+        device_->SetPaused(paused);
+    }
 }
 
 }  // namespace bingo

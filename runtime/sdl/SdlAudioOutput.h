@@ -26,6 +26,9 @@ public:
     void Play() override;
     void Stop() override;
     bool IsPlaying() const override;
+    void SetVolume(float level) override;
+    float Volume() const override { return volume_; }
+    void SetPaused(bool paused) override;
 
 private:
     struct Loaded {
@@ -35,6 +38,7 @@ private:
     const Loaded* Find(AudioClip clip) const;
 
     MixerAudio* device_;
+    float volume_ = 1.0f;
     std::string folder_;
     std::vector<Loaded> clips_;
     std::unordered_map<std::string, AudioClip> byName_;
