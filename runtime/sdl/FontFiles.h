@@ -11,12 +11,14 @@ struct FontFiles {
     std::string bold;
 };
 
-/// Where Debian's fonts-dejavu-core puts DejaVu Sans.
+/// Where Debian's fonts-dejavu-core puts DejaVu Sans, for systems without fontconfig.
 inline constexpr const char* kDefaultFontFolder = "/usr/share/fonts/truetype/dejavu";
 
-/// DejaVuSans.ttf and DejaVuSans-Bold.ttf in `folder` (the default folder when empty). The
-/// bold face falls back to the regular one when only that is present. Nothing when the
-/// regular face is missing; `error` then says which file and which package provides it.
+/// DejaVuSans.ttf and DejaVuSans-Bold.ttf in `folder`; when it is empty, the DejaVu Sans
+/// faces that fontconfig knows (where the build has it), else those of the default folder.
+/// The bold face falls back to the regular one when only that is present. Nothing when the
+/// regular face is missing; `error` then says where it was looked for and which package
+/// provides it.
 std::optional<FontFiles> FindFontFiles(const std::string& folder, std::string* error);
 
 /// Opens each face and draws a word with it: false, with error naming the file, when one
