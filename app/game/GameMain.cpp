@@ -235,7 +235,9 @@ SdlWindow::Options WindowLook(const GameOptions& options, const std::string& mem
     SdlWindow::Options look;
     look.width = options.sizeGiven ? options.width : last.width;
     look.height = options.sizeGiven ? options.height : last.height;
-    look.fullScreen = options.fullScreenGiven ? options.fullScreen : last.fullScreen;
+    // A size asked for is a window of that size.
+    look.fullScreen =
+        options.fullScreenGiven ? options.fullScreen : !options.sizeGiven && last.fullScreen;
     look.maximised = !options.sizeGiven && !look.fullScreen && last.maximised;
     look.placed = last.placed;
     look.x = last.x;

@@ -118,7 +118,7 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
                    ")")
             ->type_name("DIR");
     app.add_option("--fonts", options.fonts,
-                   "Folder with DejaVuSans.ttf (default " + std::string(kDefaultFontFolder) + ")")
+                   "Folder with DejaVuSans.ttf (default: " + DefaultFontPlace() + ")")
         ->type_name("DIR");
     bool noSound = false;
     app.add_flag("--no-sound", noSound, "Play no sound");

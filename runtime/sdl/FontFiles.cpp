@@ -46,7 +46,7 @@ bool Draws(const std::string& path, std::string* why) {
     return inked;
 }
 
-/// The faces in one folder, by their Debian file names.
+/// The faces in one folder, by their file names in the DejaVu release.
 std::optional<FontFiles> FilesIn(const std::string& folder) {
     FontFiles files{folder + "/DejaVuSans.ttf", folder + "/DejaVuSans-Bold.ttf"};
     if (!IsFile(files.regular)) {
@@ -144,21 +144,27 @@ std::optional<FontFiles> FindFontFiles(const std::string& folder, std::string* e
         }
         return files;
     }
-    std::string where;
 #ifdef BINGO_HAVE_FONTCONFIG
-    if (std::optional<FontFiles> files = FilesFromFontconfig()) {
-        return files;
-    }
-    where = "fontconfig knows no DejaVu Sans, nor is it in ";
-#endif
-    // Without fontconfig, or with one that is not set up, the fonts may still be in place.
+    std::optional<FontFiles> files = FilesFromFontconfig();
+    const std::string where = "fontconfig knows no DejaVu Sans";
+#else
     std::optional<FontFiles> files = FilesIn(kDefaultFontFolder);
+    const std::string where = std::string(kDefaultFontFolder) + "/DejaVuSans.ttf";
+#endif
     if (!files && error != nullptr) {
-        *error = "font not found: " + where + kDefaultFontFolder +
+        *error = "font not found: " + where +
                  " (install the Debian package fonts-dejavu-core, or pass --fonts with the "
                  "folder holding DejaVuSans.ttf)";
     }
     return files;
+}
+
+std::string DefaultFontPlace() {
+#ifdef BINGO_HAVE_FONTCONFIG
+    return "DejaVu Sans as fontconfig finds it";
+#else
+    return kDefaultFontFolder;
+#endif
 }
 
 }  // namespace bingo

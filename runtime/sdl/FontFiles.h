@@ -15,7 +15,8 @@ struct FontFiles {
 inline constexpr const char* kDefaultFontFolder = "/usr/share/fonts/truetype/dejavu";
 
 /// DejaVuSans.ttf and DejaVuSans-Bold.ttf in `folder`; when it is empty, the DejaVu Sans
-/// faces that fontconfig knows (where the build has it), else those of the default folder.
+/// faces that fontconfig knows where the build has fontconfig, else those of the default
+/// folder.
 /// The bold face falls back to the regular one when only that is present. Nothing when the
 /// regular face is missing; `error` then says where it was looked for and which package
 /// provides it.
@@ -25,5 +26,8 @@ std::optional<FontFiles> FindFontFiles(const std::string& folder, std::string* e
 /// cannot be opened or draws nothing (a damaged file would give a game without text). Needs
 /// SDL_ttf started.
 bool CheckFontFiles(const FontFiles& files, std::string* error);
+
+/// Where FindFontFiles looks without a folder, for the help text.
+std::string DefaultFontPlace();
 
 }  // namespace bingo
