@@ -90,7 +90,7 @@ void drawBall(Image& img, float s) {
             const float t = std::clamp(std::hypot((x - cx) / r + 0.4f, (y - cy) / r + 0.45f) / 1.6f,
                                        0.0f, 1.0f);
             return t < 0.4f ? mix(lighten(base, 0.7f), base, t / 0.4f)
-                            : mix(base, darken(base, 0.55f), (t - 0.4f) / 0.6f);
+                            : mix(base, darken(base, 0.35f), (t - 0.4f) / 0.6f);
         });
     const float disc = 0.5f * r;
     fillSdf(
