@@ -8,8 +8,8 @@
 
 namespace bingo {
 
-/// The window as a run left it, kept for the next run in a small file of its own beside the
-/// settings (the settings file belongs to whoever set the game up and is only read).
+// The window as a run left it, kept for the next run in a small file of its own beside the
+// settings (the settings file belongs to whoever set the game up and is only read).
 
 /// Reads "KEY=value" lines (width, height, x, y, fullscreen, maximised) over defaults. A key
 /// with a bad value, and a position without both coordinates, keep the defaults' value: the
