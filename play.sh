@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Builds the game and starts it; arguments are passed on to the game.
+# Builds the game (Release, without the tests and benchmarks) in build-play/ and starts it;
+# arguments are passed on to the game. ./test.sh keeps its own build folders, so switching
+# between the two rebuilds nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc 2>/dev/null || echo 2)"
-if [ ! -x build/app/videobingo ]; then
-  echo "The game itself is not built yet; ./test.sh builds and tests what exists." >&2
-  exit 1
-fi
-exec build/app/videobingo "$@"
+./scripts/deps.sh play
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DBINGO_TESTS=OFF -DBINGO_BENCHMARKS=OFF >/dev/null
+cmake --build build-play -j "$(nproc 2>/dev/null || echo 2)" --target videobingo
+exec build-play/app/videobingo "$@"

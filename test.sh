@@ -5,7 +5,7 @@
 # Node (./web.sh --test). `./test.sh --quick` runs only the first.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/deps.sh
+./scripts/deps.sh test
 
 jobs=$(nproc 2>/dev/null || echo 2)
 run_suite() {

@@ -6,6 +6,7 @@
 
 #include "assets/AssetNames.h"
 #include "assets/ContactSheet.h"
+#include "assets/IconArt.h"
 #include "assets/PngFile.h"
 #include "assets/SoundArt.h"
 #include "assets/SpriteArt.h"
@@ -68,6 +69,21 @@ bool writeSounds(const std::filesystem::path& dir) {
     return ok;
 }
 
+bool writeIcons(const std::filesystem::path& root) {
+    bool ok = true;
+    auto one = [&](int size, const std::filesystem::path& path) {
+        if (!writePng(path.string(), drawIcon(size))) {
+            std::fprintf(stderr, "asset_generator: cannot write %s\n", path.string().c_str());
+            ok = false;
+        }
+    };
+    for (int size : kIconSizes) {
+        one(size, root / "icons" / ("videobingo-" + std::to_string(size) + ".png"));
+    }
+    one(kWindowIconSize, root / "icon.png");
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +98,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(root / "sprites", ec);
     std::filesystem::create_directories(root / "sounds", ec);
+    std::filesystem::create_directories(root / "icons", ec);
     if (ec) {
         std::fprintf(stderr, "asset_generator: cannot create %s\n", outDir.c_str());
         return 1;
@@ -90,6 +107,7 @@ int main(int argc, char** argv) {
     std::vector<Image> sheet;
     bool ok = writeSprites(art, root / "sprites", sheetPath.empty() ? nullptr : &sheet);
     ok = writeSounds(root / "sounds") && ok;
+    ok = writeIcons(root) && ok;
     if (!sheetPath.empty() && !writePng(sheetPath, contactSheet(sheet, 10, 200))) {
         std::fprintf(stderr, "asset_generator: cannot write %s\n", sheetPath.c_str());
         ok = false;

@@ -17,12 +17,17 @@ extern "C" void OnQuitSignal(int) {
 }
 
 void Catch(int signal) {
+    // The first signal asks; the handler is then reset, so a second one kills.
+#ifdef BINGO_HAVE_SIGACTION
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
-    // The first signal asks; the handler is then reset, so a second one kills.
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigaction(signal, &action, nullptr);
+#else
+    // std::signal resets the handler on delivery where sigaction is missing (Windows).
+    std::signal(signal, OnQuitSignal);
+#endif
 }
 
 }  // namespace
@@ -30,7 +35,9 @@ void Catch(int signal) {
 void InstallQuitSignals() {
     Catch(SIGINT);
     Catch(SIGTERM);
+#ifdef SIGHUP
     Catch(SIGHUP);  // the terminal closed: as much a request to stop as the others
+#endif
 }
 
 bool QuitSignalled() {

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/SystemClock.h"
+
 namespace bingo {
 
 namespace {
@@ -264,9 +266,7 @@ std::optional<std::string> WriteNewFile(const std::string& path, const std::stri
 }
 
 std::string LocalTimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
+    const std::tm local = LocalCalendar(std::time(nullptr)).value_or(std::tm{});
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;

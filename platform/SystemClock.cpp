@@ -12,12 +12,34 @@ int64_t SystemClock::Now() {
 
 LocalTime SystemClock::LocalNow() {
     const std::time_t now = static_cast<std::time_t>(Now());
-    std::tm parts{};
-    if (localtime_r(&now, &parts) == nullptr) {
+    const std::optional<std::tm> local = LocalCalendar(now);
+    if (!local) {
         return CivilFromUnix(Now());
     }
+    const std::tm& parts = *local;
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
             parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+}
+
+std::optional<std::tm> LocalCalendar(std::time_t t) {
+    std::tm parts{};
+#if defined(BINGO_HAVE_LOCALTIME_R)
+    if (localtime_r(&t, &parts) == nullptr) {
+        return std::nullopt;
+    }
+#elif defined(_WIN32)
+    if (localtime_s(&parts, &t) != 0) {
+        return std::nullopt;
+    }
+#else
+    // No thread-safe form: the game asks for the time on its main thread only.
+    const std::tm* shared = std::localtime(&t);
+    if (shared == nullptr) {
+        return std::nullopt;
+    }
+    parts = *shared;
+#endif
+    return parts;
 }
 
 LocalTime CivilFromUnix(int64_t seconds) {

@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages that are missing: `deps.sh play` what the game needs to build
+# and run, `deps.sh test` (the default) that and the test and benchmark frameworks and the
+# tools the install tests use.
 set -euo pipefail
 
-packages=(
+play=(
   cmake g++ make pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcli11-dev nlohmann-json3-dev libfmt-dev
-  libopenmpi-dev openmpi-bin
+  libcli11-dev nlohmann-json3-dev libfmt-dev libfontconfig-dev
   fonts-dejavu-core
 )
+# The test frameworks, Open MPI for the suite's MPI bingo-sim, the validators of the desktop
+# files, the package tools (dpkg-shlibdeps needs file) and groff for the manual pages.
+test=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libopenmpi-dev openmpi-bin
+  desktop-file-utils appstream dpkg-dev file binutils groff-base gzip
+)
+
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: $0 [play|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

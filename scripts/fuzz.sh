@@ -13,14 +13,14 @@ if [ -z "$clang" ] || ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*,
 fi
 out=build-fuzz
 mkdir -p "$out"
-flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+flags=(-std=c++20 -O1 -g -I. -DBINGO_HAVE_LOCALTIME_R -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
 readers=(platform/PreferenceText.cpp platform/KeyValueText.cpp platform/TextNumbers.cpp
   platform/FloatText.cpp)
 "$clang" "${flags[@]}" -o "$out/fuzz_preferences" tests/fuzz/FuzzPreferences.cpp \
   tests/fuzz/PreferenceChecks.cpp "${readers[@]}"
 "$clang" "${flags[@]}" -o "$out/fuzz_settings" tests/fuzz/FuzzSettings.cpp \
   tests/fuzz/SettingsChecks.cpp tests/fuzz/PreferenceChecks.cpp "${readers[@]}" \
-  app/game/GameSettings.cpp platform/SafeFile.cpp
+  app/game/GameSettings.cpp platform/SafeFile.cpp platform/SystemClock.cpp
 for target in preferences settings; do
   corpus="$out/corpus_$target"
   mkdir -p "$corpus"

@@ -5,11 +5,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "app/game/AssetFolder.h"
 #include "app/game/GameOptions.h"
 #include "app/game/GameScene.h"
 #include "app/game/QuitSignalWatch.h"
 #include "app/game/SceneHooks.h"
+#include "app/game/WindowMemory.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/PersistFiles.h"
@@ -32,8 +35,9 @@
 #include "runtime/sdl/SdlWindow.h"
 #include "runtime/sdl/SoftwareCanvas.h"
 
-#ifndef BINGO_DEFAULT_ASSET_DIR
-#define BINGO_DEFAULT_ASSET_DIR "assets"
+// The desktop's name for the program, which its menu entry and icon carry too.
+#ifndef BINGO_APP_ID
+#define BINGO_APP_ID "videobingo"
 #endif
 
 namespace bingo {
@@ -158,9 +162,9 @@ bool IsFolder(const std::string& path) {
 
 /// Starts SDL; without a sound device the program goes on silent rather than stopping.
 std::unique_ptr<SdlSystem> StartSdl(bool video, bool audio, std::string* error) {
-    std::unique_ptr<SdlSystem> system = SdlSystem::Start({video, audio}, error);
+    std::unique_ptr<SdlSystem> system = SdlSystem::Start({video, audio, BINGO_APP_ID}, error);
     if (system == nullptr && audio) {
-        system = SdlSystem::Start({video, false}, error);
+        system = SdlSystem::Start({video, false, BINGO_APP_ID}, error);
     }
     return system;
 }
@@ -222,18 +226,41 @@ int RunHeadless(const GameOptions& options, Resources& res, GameServices& servic
     return 0;
 }
 
-int RunWindow(const GameOptions& options, Resources& res, GameServices& services,
-              std::ostream& err) {
-    std::string error;
+/// The window as the last run left it, under what the command line asks for.
+SdlWindow::Options WindowLook(const GameOptions& options, const std::string& memory) {
+    WindowPlacement first;
+    first.width = options.width;
+    first.height = options.height;
+    const WindowPlacement last = memory.empty() ? first : LoadWindowPlacement(memory, first);
     SdlWindow::Options look;
-    look.width = options.width;
-    look.height = options.height;
-    look.fullScreen = options.fullScreen;
-    auto window = SdlWindow::Create(look, &error);
+    look.width = options.sizeGiven ? options.width : last.width;
+    look.height = options.sizeGiven ? options.height : last.height;
+    // A size asked for is a window of that size.
+    look.fullScreen =
+        options.fullScreenGiven ? options.fullScreen : !options.sizeGiven && last.fullScreen;
+    look.maximised = !options.sizeGiven && !look.fullScreen && last.maximised;
+    look.placed = last.placed;
+    look.x = last.x;
+    look.y = last.y;
+    look.icon = options.assets + "/icon.png";
+    return look;
+}
+
+/// One line at the start saying what draws the frames, for reports of slow or odd drawing.
+void LogRenderer(const SdlWindow& window, DebugLog& log) {
+    log.Write("Renderer: " + window.RendererName() +
+              (window.HasVsync() ? ", vsync" : ", no vsync"));
+}
+
+int RunWindow(const GameOptions& options, const std::string& memory, Resources& res,
+              GameServices& services, std::ostream& err) {
+    std::string error;
+    auto window = SdlWindow::Create(WindowLook(options, memory), &error);
     if (window == nullptr) {
         err << "videobingo: " << error << " (try --headless where there is no display)\n";
         return kMissing;
     }
+    LogRenderer(*window, services.log);
     SdlPainter painter(window->Renderer(), *res.sprites, res.fonts);
     Stage stage;
     stage.SetPainter(&painter);
@@ -241,6 +268,9 @@ int RunWindow(const GameOptions& options, Resources& res, GameServices& services
     RunFrames(*window, stage, SceneHooks(*scene, stage));
     stage.SetPainter(nullptr);
     StopSafely(*scene, err);
+    if (!memory.empty() && !SaveWindowPlacement(memory, window->Placement(), &error)) {
+        services.log.Write("Window: " + error);
+    }
     if (!options.screenshot.empty()) {
         int32_t width = 0;
         int32_t height = 0;
@@ -252,15 +282,34 @@ int RunWindow(const GameOptions& options, Resources& res, GameServices& services
     return 0;
 }
 
+/// Where the files are when the command line does not say; assetFolders gets the folders
+/// the sprites were looked for in.
+GameDefaults FindDefaults(std::vector<std::string>* assetFolders) {
+    const std::optional<std::string> program = SdlProgramFolder();
+    *assetFolders = AssetFolderCandidates(program.value_or("."));
+    GameDefaults defaults;
+    defaults.assets = FirstAssetFolder(*assetFolders).value_or("");
+    const std::optional<std::string> folder = SdlPreferenceFolder("", kApplication);
+    defaults.preferences = folder ? *folder + "preferences.txt" : DefaultPreferencePath();
+    const std::string data = std::filesystem::path(defaults.preferences).parent_path().string();
+    const std::optional<std::string> config = ConfigurationFolder(kApplication);
+    const std::string settings = config.value_or(data + "/");
+    defaults.settings = settings + "settings.txt";
+    defaults.window = settings + "window.txt";
+    // Builds before the configuration folder kept the settings beside the preferences.
+    const std::string old = data + "/settings.txt";
+    if (std::filesystem::path(old).lexically_normal() !=
+        std::filesystem::path(defaults.settings).lexically_normal()) {
+        defaults.oldSettings = old;
+    }
+    return defaults;
+}
+
 }  // namespace
 
 int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    const std::optional<std::string> folder = SdlPreferenceFolder("", kApplication);
-    GameDefaults defaults;
-    defaults.assets = BINGO_DEFAULT_ASSET_DIR;
-    defaults.preferences = folder ? *folder + "preferences.txt" : DefaultPreferencePath();
-    defaults.settings =
-        (std::filesystem::path(defaults.preferences).parent_path() / "settings.txt").string();
+    std::vector<std::string> assetFolders;
+    const GameDefaults defaults = FindDefaults(&assetFolders);
     const GameParse parse = ParseGameArguments(argc, argv, defaults);
     if (!parse.run) {
         (parse.exitCode == 0 ? out : err) << parse.text << (parse.text.ends_with('\n') ? "" : "\n");
@@ -278,6 +327,14 @@ int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream&
         return kMissing;
     }
     res.fonts = *fonts;
+    if (options.assets.empty()) {
+        err << "videobingo: no sprites beside the program: looked in";
+        for (const std::string& folder : assetFolders) {
+            err << " " << folder << "/sprites";
+        }
+        err << " (build the assets target, or pass --assets with the folder holding sprites/)\n";
+        return kMissing;
+    }
     const std::string sprites = options.assets + "/sprites";
     if (!IsFolder(sprites)) {
         err << "videobingo: no sprites in " << sprites
@@ -286,6 +343,7 @@ int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream&
     }
 
     StderrLog log;
+    log.Write("Fonts: " + res.fonts.regular + ", " + res.fonts.bold);
     std::unique_ptr<FilePreferenceStore> store =
         OpenPreferences(options.settings.preferences, log, err);
     if (store == nullptr) {
@@ -314,7 +372,7 @@ int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream&
     res.audio = std::make_unique<SdlAudioOutput>(res.device.get(), options.assets + "/sounds");
 
     return options.headless ? RunHeadless(options, res, services, out, err)
-                            : RunWindow(options, res, services, err);
+                            : RunWindow(options, defaults.window, res, services, err);
 }
 
 }  // namespace bingo

@@ -1,8 +1,10 @@
 #include "app/game/GameOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <optional>
 
+#include "app/version/ProgramVersion.h"
 #include "platform/SafeFile.h"
 #include "platform/TextNumbers.h"
 #include "runtime/sdl/FontFiles.h"
@@ -52,14 +54,25 @@ std::optional<std::string> ScriptText(const std::string& argument, std::string* 
 /// The files and settings keys, under the options.
 std::string SettingsFooter(const GameDefaults& defaults) {
     std::string text = "Files:\n  preferences  " + defaults.preferences + "\n  settings     " +
-                       defaults.settings +
-                       "\n\nSettings (KEY=value lines; '#' starts a comment line):\n";
+                       defaults.settings + "\n";
+    if (!defaults.oldSettings.empty()) {
+        text += "               (while it is missing: " + defaults.oldSettings + ")\n";
+    }
+    if (!defaults.window.empty()) {
+        text += "  window       " + defaults.window + "\n";
+    }
+    text += "\nSettings (KEY=value lines; '#' starts a comment line):\n";
     for (const GameSettingKey& key : kGameSettingKeys) {
         std::string name(key.name);
         name.resize(20, ' ');
         text += "  " + name + std::string(key.meaning) + "\n";
     }
     return text;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::exists(path, ec);
 }
 
 GameParse Refuse(const std::string& message) {
@@ -89,15 +102,23 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
     app.add_option("--screenshot", options.screenshot,
                    "Write a PNG of the last frame (in a window: when the program ends)")
         ->type_name("FILE");
-    app.add_flag("--fullscreen", options.fullScreen, "Start in full screen");
+    CLI::Option* fullScreenOption =
+        app.add_flag("--fullscreen", options.fullScreen,
+                     "Start in full screen (default: as the last run left it)");
     CLI::Option* windowOption =
-        app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 1280x720)")
+        app.add_option("--window", window,
+                       "Window size WIDTHxHEIGHT (default: as the last run left it, at first "
+                       "1280x720)")
             ->type_name("WxH");
-    app.add_option("--assets", options.assets,
-                   "Folder with the sprites/ and sounds/ folders (default " + defaultAssets + ")")
-        ->type_name("DIR");
+    CLI::Option* assetsOption =
+        app.add_option(
+               "--assets", options.assets,
+               "Folder with the sprites/ and sounds/ folders (default " +
+                   (defaultAssets.empty() ? std::string("beside the program") : defaultAssets) +
+                   ")")
+            ->type_name("DIR");
     app.add_option("--fonts", options.fonts,
-                   "Folder with DejaVuSans.ttf (default " + std::string(kDefaultFontFolder) + ")")
+                   "Folder with DejaVuSans.ttf (default: " + DefaultFontPlace() + ")")
         ->type_name("DIR");
     bool noSound = false;
     app.add_flag("--no-sound", noSound, "Play no sound");
@@ -136,6 +157,7 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
     bool noAds = false;
     app.add_flag("--no-ads", noAds,
                  "Every advert load fails, as without a network; the same as --set noAds=true");
+    app.set_version_flag("--version", VersionLine("videobingo"), "Print the version and stop");
     app.footer(SettingsFooter(defaults));
 
     try {
@@ -143,10 +165,15 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
     } catch (const CLI::CallForHelp&) {
         parse.text = app.help();
         return parse;
+    } catch (const CLI::CallForVersion& version) {
+        parse.text = version.what();
+        return parse;
     } catch (const CLI::ParseError& error) {
         return Refuse(error.what());
     }
     options.sound = !noSound;
+    options.sizeGiven = windowOption->count() > 0;
+    options.fullScreenGiven = fullScreenOption->count() > 0;
 
     if (framesOption->count() > 0) {
         if (!options.headless) {
@@ -192,7 +219,8 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
         return Refuse("--settings needs a file");
     }
     if (!namedSettings) {
-        options.settingsFile = defaults.settings;
+        const bool old = !Exists(defaults.settings) && Exists(defaults.oldSettings);
+        options.settingsFile = old ? defaults.oldSettings : defaults.settings;
     }
     std::string error;
     if (!LoadGameSettings(options.settingsFile, namedSettings, options.settings, &error)) {
@@ -220,7 +248,7 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
     if (options.settings.preferences.empty()) {
         options.settings.preferences = defaults.preferences;
     }
-    if (options.assets.empty()) {
+    if (assetsOption->count() > 0 && options.assets.empty()) {
         return Refuse("--assets needs a folder");
     }
     parse.run = true;

@@ -18,7 +18,10 @@ struct GameOptions {
     bool fullScreen = false;
     int32_t width = 1280;  // window (or headless canvas) size
     int32_t height = 720;
-    std::string assets;  // folder holding sprites/ and sounds/
+    /// Asked for on the command line, over what the last run in a window left.
+    bool sizeGiven = false;
+    bool fullScreenGiven = false;
+    std::string assets;  // folder holding sprites/ and sounds/; empty: none was found
     std::string fonts;   // DejaVu folder; empty: the system's
     bool sound = true;
     bool simulator = false;          // show the simulator panel
@@ -44,9 +47,12 @@ struct GameParse {
 
 /// Where things are when the command line does not say.
 struct GameDefaults {
-    std::string assets;       // folder holding sprites/ and sounds/
+    std::string assets;       // folder holding sprites/ and sounds/; empty: none was found
     std::string preferences;  // the preference file
     std::string settings;     // the settings file; a missing one gives the built-in settings
+    /// Where older builds kept the settings file: read while the settings file is missing.
+    std::string oldSettings = {};
+    std::string window = {};  // the window's size and place as the last run left them
 };
 
 /// Reads videobingo's arguments and the settings file they lead to (a bad line in it is a

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "app/version/ProgramVersion.h"
 #include "model/SlotConf.h"
 #include "platform/TextNumbers.h"
 
@@ -194,7 +195,7 @@ SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThr
     app.add_flag("--rng-stream", options.rngStream,
                  "Write the game generator's raw output for the seed to standard output, as "
                  "32-bit little-endian words, until the reader stops (for dieharder -g 200)");
-    app.set_version_flag("--version", std::string("bingo-sim ") + SimVersion());
+    app.set_version_flag("--version", VersionLine("bingo-sim"), "Print the version and stop");
 
     try {
         app.parse(argc, argv);

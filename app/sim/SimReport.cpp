@@ -5,12 +5,19 @@
 #include <cmath>
 #include <limits>
 
+#include "app/version/ProgramVersion.h"
 #include "model/Slot.h"
 #include "model/SlotConf.h"
 
 namespace bingo {
 
 namespace {
+
+/// The commit the tool was built from; null outside a git checkout.
+nlohmann::json CommitJson() {
+    return BuildCommit().empty() ? nlohmann::json(nullptr)
+                                 : nlohmann::json(std::string(BuildCommit()));
+}
 
 char OpLetter(SimulationRun::Op op) {
     switch (op) {
@@ -338,6 +345,7 @@ nlohmann::json SummaryJson(const SimTotals& totals, const SimRunInfo& info) {
         {"handsPerSecond", HandsPerSecond(totals, info)},
     };
     j["version"] = SimVersion();
+    j["commit"] = CommitJson();
     j["commandLine"] = info.options.commandLine;
     j["processes"] = info.processes;
     AddHandFigures(j, totals, o);
@@ -395,6 +403,7 @@ nlohmann::json SweepJson(const std::vector<SimRow>& rows, const SimRunInfo& info
     }
     return {
         {"version", SimVersion()},
+        {"commit", CommitJson()},
         {"commandLine", info.options.commandLine},
         {"seed", info.options.seed},
         {"hands", info.options.hands},

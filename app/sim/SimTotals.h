@@ -4,13 +4,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "app/sim/WideInt.h"
 #include "model/SlotStats.h"
 
 namespace bingo {
 
 /// Exact sums of squares: integer arithmetic keeps the merged totals identical whatever
 /// order the chunks finish in.
+#ifdef __SIZEOF_INT128__
 __extension__ typedef __int128 SimWide;
+#else
+using SimWide = WideInt;
+#endif
 
 /// The counters of a simulation, summed over every game object that took part. Flat: a
 /// run of any length keeps only these.

@@ -2,7 +2,32 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace bingo {
+
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#define BINGO_FREEDESKTOP 1
+#endif
+
+namespace {
+
+#ifdef BINGO_FREEDESKTOP
+/// An absolute folder from the environment, with a separator at the end.
+std::optional<std::string> AbsoluteFolder(const char* variable, const char* below) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || value[0] != '/') {
+        return std::nullopt;  // the freedesktop rules ignore relative values
+    }
+    std::string folder = value;
+    if (!folder.ends_with('/')) {
+        folder += '/';
+    }
+    return folder + below;
+}
+#endif
+
+}  // namespace
 
 std::optional<std::string> SdlPreferenceFolder(const std::string& organisation,
                                                const std::string& application) {
@@ -13,6 +38,28 @@ std::optional<std::string> SdlPreferenceFolder(const std::string& organisation,
     std::string folder = path;
     SDL_free(path);
     return folder;
+}
+
+std::optional<std::string> SdlProgramFolder() {
+    char* path = SDL_GetBasePath();
+    if (path == nullptr) {
+        return std::nullopt;
+    }
+    std::string folder = path;
+    SDL_free(path);
+    return folder;
+}
+
+std::optional<std::string> ConfigurationFolder(const std::string& application) {
+#ifdef BINGO_FREEDESKTOP
+    if (auto folder = AbsoluteFolder("XDG_CONFIG_HOME", "")) {
+        return *folder + application + "/";
+    }
+    if (auto folder = AbsoluteFolder("HOME", ".config/")) {
+        return *folder + application + "/";
+    }
+#endif
+    return SdlPreferenceFolder("", application);
 }
 
 }  // namespace bingo

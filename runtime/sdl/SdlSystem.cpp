@@ -47,6 +47,11 @@ std::unique_ptr<SdlSystem> SdlSystem::Start(Parts parts, std::string* error) {
     // Queued draws even when SDL_RENDER_DRIVER names the renderer; nothing here calls the
     // graphics interface behind SDL's back.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (!parts.windowClass.empty()) {
+        // Read from the environment by the video drivers; 0: a value already set stays.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", parts.windowClass.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", parts.windowClass.c_str(), 0);
+    }
     std::unique_ptr<SdlSystem> system(new SdlSystem());
     if (SDL_Init(flags) != 0) {
         return fail("cannot start SDL");

@@ -13,6 +13,10 @@ public:
     struct Parts {
         bool video = true;  // a window and its events; not needed to render into a PNG
         bool audio = true;
+        /// The desktop's name for the program's windows (X11 class, Wayland application
+        /// id), the name of its menu entry, so the desktop shows that entry's icon; empty:
+        /// the program's file name. The environment's SDL_VIDEO_*_WMCLASS still wins.
+        std::string windowClass = {};
     };
 
     /// Nothing when a part cannot start; `error` then says which and why.

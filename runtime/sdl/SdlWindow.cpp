@@ -1,8 +1,10 @@
 #include "runtime/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "runtime/Stage.h"
 
@@ -34,6 +36,30 @@ Key KeyOf(SDL_Keycode code) {
     }
 }
 
+/// The displays' areas on the desktop as they are now.
+std::vector<ScreenRect> Displays() {
+    std::vector<ScreenRect> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0) {
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        }
+    }
+    return displays;
+}
+
+void SetIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (icon != nullptr) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string* error) {
@@ -42,10 +68,26 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
     if (options.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    if (options.maximised) {
+        flags |= SDL_WINDOW_MAXIMIZED;
+    }
+    WindowPlacement& place = window->windowed_;
+    place.width = options.width;
+    place.height = options.height;
+    place.x = options.x;
+    place.y = options.y;
+    // A display that was unplugged since must not leave the window out of reach.
+    place.placed = options.placed && ReachableOn(place, Displays());
+    const int x = place.placed ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = place.placed ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     window->window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, flags);
+        SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
     if (window->window_ != nullptr) {
+        SetIcon(window->window_, options.icon);
+        if (!options.fullScreen && !options.maximised) {
+            SDL_GetWindowPosition(window->window_, &place.x, &place.y);
+            place.placed = true;
+        }
         window->renderer_ = SDL_CreateRenderer(
             window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (window->renderer_ == nullptr) {
@@ -88,6 +130,42 @@ void SdlWindow::SetFullScreen(bool on) {
 
 bool SdlWindow::IsFullScreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::string SdlWindow::RendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr) {
+        return "unknown";
+    }
+    return info.name;
+}
+
+WindowPlacement SdlWindow::Placement() const {
+    WindowPlacement place = windowed_;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    place.fullScreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    place.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    if (!place.fullScreen && !place.maximised) {
+        SDL_GetWindowSize(window_, &place.width, &place.height);
+        SDL_GetWindowPosition(window_, &place.x, &place.y);
+        place.placed = true;
+    }
+    return place;
+}
+
+void SdlWindow::TrackPlacement(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT ||
+        (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) !=
+            0) {
+        return;
+    }
+    if (event.window.event == SDL_WINDOWEVENT_MOVED) {
+        windowed_.x = event.window.data1;
+        windowed_.y = event.window.data2;
+        windowed_.placed = true;
+    } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    }
 }
 
 bool SdlWindow::HandleWindowKeys(const SDL_Event& event) {
@@ -175,6 +253,7 @@ bool SdlWindow::Translate(const SDL_Event& event, InputEvent* out) const {
 bool SdlWindow::Pump(Stage& stage) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        TrackPlacement(event);
         if (HandleWindowKeys(event)) {
             continue;
         }

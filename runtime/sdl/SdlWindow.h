@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/InputEvent.h"
+#include "runtime/sdl/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -15,7 +16,9 @@ namespace bingo {
 class Stage;
 
 /// The game's window: resizable, high-DPI aware, with a vsynced renderer when the system
-/// has one. F11 and Alt+Enter switch full screen; the close button asks the stage to quit.
+/// has one. F11 and Alt+Enter switch full screen; the close button asks the stage to quit. It
+/// keeps track of its windowed size and position, for the next run to start where this one
+/// ended.
 class SdlWindow {
 public:
     struct Options {
@@ -23,6 +26,14 @@ public:
         int32_t width = 1280;  // window size in screen points
         int32_t height = 720;
         bool fullScreen = false;
+        /// Top-left corner on the desktop; unplaced, or off every display: centred.
+        bool placed = false;
+        int32_t x = 0;
+        int32_t y = 0;
+        bool maximised = false;
+        /// PNG shown by the desktop for the window (title bar, task switcher); empty or
+        /// unreadable: the system's default.
+        std::string icon = {};
     };
 
     /// Nothing when the window or its renderer cannot be made; `error` then says why.
@@ -42,6 +53,13 @@ public:
     /// Presents at the display's refresh rate (otherwise the loop paces itself).
     bool HasVsync() const { return vsync_; }
 
+    /// SDL's name of the renderer drawing the window ("opengl", "software", ...).
+    std::string RendererName() const;
+
+    /// The size and position the window last had while it was neither full screen nor
+    /// maximised, and whether it is either now.
+    WindowPlacement Placement() const;
+
     /// Feeds the stage every pending event as window-pixel input, and handles the window's own
     /// keys. Returns false once the window was asked to close.
     bool Pump(Stage& stage);
@@ -52,11 +70,14 @@ public:
 private:
     SdlWindow() = default;
     bool HandleWindowKeys(const SDL_Event& event);
+    /// Notes the windowed size and position after a move or resize.
+    void TrackPlacement(const SDL_Event& event);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     bool closed_ = false;
+    WindowPlacement windowed_;
 };
 
 /// Runs frames on the stage until it is asked to quit or the window closes: input, one

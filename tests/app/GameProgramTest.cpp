@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -53,10 +54,17 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        // Runs in a window note their size in the configuration folder: never the tester's.
+        config = folder / "config";
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override {
+        unsetenv("XDG_CONFIG_HOME");
+        std::filesystem::remove_all(folder);
+    }
 
     std::filesystem::path folder;
+    std::filesystem::path config;
 };
 
 // The value after "name " in the program's counter line, up to the next comma.
@@ -342,25 +350,100 @@ TEST_F(GameProgramTest, WithoutAdvertsHandsGoOnUncountedPastTheInterstitial) {
 }
 
 TEST_F(GameProgramTest, SettingsFileAndHelpSayWhereTheFilesAre) {
-    const std::string home = "XDG_DATA_HOME='" + folder.string() + "'";
+    const auto data = folder / "data";
+    const std::string home = "XDG_DATA_HOME='" + data.string() + "'";
+    const auto settings = config / "videobingo" / "settings.txt";
+    const auto old = data / "videobingo" / "settings.txt";
     const ProgramRun help = RunGame("--help", home);
     EXPECT_EQ(help.exitCode, 0) << help.output;
-    EXPECT_NE(help.output.find((folder / "videobingo" / "preferences.txt").string()),
-              std::string::npos)
-        << help.output;
-    EXPECT_NE(help.output.find((folder / "videobingo" / "settings.txt").string()),
-              std::string::npos)
-        << help.output;
+    for (const auto& file : {data / "videobingo" / "preferences.txt", settings, old,
+                             config / "videobingo" / "window.txt"}) {
+        EXPECT_NE(help.output.find(file.string()), std::string::npos) << file << help.output;
+    }
 
-    // The default settings file is read; a bad line in it stops the program naming it.
-    const auto settings = folder / "videobingo" / "settings.txt";
-    std::ofstream(settings) << "# adverts off for this machine\nnoAds=true\nscaleMax=big\n";
+    // The default settings file is read; a bad line in it stops the program naming it. Where
+    // older builds kept it is read only while the new one is missing.
+    std::filesystem::create_directories(settings.parent_path());
+    std::ofstream(old) << "# adverts off for this machine\nnoAds=true\nscaleMax=big\n";
+    const ProgramRun oldBad = RunGame("--headless --frames 2", home);
+    EXPECT_EQ(oldBad.exitCode, 2) << oldBad.output;
+    EXPECT_NE(oldBad.output.find(old.string() + ":3: scaleMax"), std::string::npos)
+        << oldBad.output;
+    std::ofstream(settings) << "noAds=true\nworkWidth=0\n";
     const ProgramRun bad = RunGame("--headless --frames 2", home);
     EXPECT_EQ(bad.exitCode, 2) << bad.output;
-    EXPECT_NE(bad.output.find(settings.string() + ":3: scaleMax"), std::string::npos) << bad.output;
+    EXPECT_NE(bad.output.find(settings.string() + ":2: workWidth"), std::string::npos)
+        << bad.output;
     std::ofstream(settings) << "noAds=true\n";
     const ProgramRun good = RunGame("--headless --frames 2", home);
     EXPECT_EQ(good.exitCode, 0) << good.output;
+}
+
+TEST_F(GameProgramTest, VersionNamesTheProjectVersion) {
+    const ProgramRun run = RunGame("--version");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.output.starts_with("videobingo " BINGO_PROJECT_VERSION)) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+// The size of the PNG at path, from its header; 0 x 0 when there is none.
+std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        return {0, 0};
+    }
+    const auto word = [&](std::size_t at) {
+        return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
+               (uint32_t{header[at + 2]} << 8) | uint32_t{header[at + 3]};
+    };
+    return {word(16), word(20)};
+}
+
+// In a window (the dummy video driver's 1024 x 768 display) the size, the position and full
+// screen carry over to the next run; a size asked for is a window of that size.
+TEST_F(GameProgramTest, WindowStartsAsTheLastRunLeftIt) {
+    const auto memory = config / "videobingo" / "window.txt";
+    const auto shot = folder / "shot.png";
+    const std::string common =
+        "--no-sound --press 3:quit --preferences '" + (folder / "p.txt").string() + "' ";
+    struct Step {
+        std::string arguments;
+        std::pair<uint32_t, uint32_t> picture;
+        std::string note;  // lines the note must hold after the run
+    };
+    const Step steps[] = {
+        {"--window 800x600", {800, 600}, "width=800\nheight=600\nx=112\ny=84\nfullscreen=false\n"},
+        {"", {800, 600}, "width=800\nheight=600\nx=112\ny=84\nfullscreen=false\n"},
+        // Full screen keeps the windowed size for later.
+        {"--fullscreen", {1024, 768}, "width=800\nheight=600\nx=112\ny=84\nfullscreen=true\n"},
+        {"", {1024, 768}, "width=800\nheight=600\nx=112\ny=84\nfullscreen=true\n"},
+        {"--window 640x480", {640, 480}, "width=640\nheight=480\nx=112\ny=84\nfullscreen=false\n"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.arguments);
+        std::filesystem::remove(shot);
+        const ProgramRun run =
+            RunGame(common + step.arguments + " --screenshot '" + shot.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("Renderer: software"), std::string::npos) << run.output;
+        EXPECT_EQ(PngSize(shot), step.picture);
+        EXPECT_NE(FileText(memory).find(step.note), std::string::npos) << FileText(memory);
+    }
+
+    // A note from a display that is gone no longer places the window; a damaged one is
+    // passed over. Headless runs neither read nor write it.
+    std::ofstream(memory) << "width=700\nheight=500\nx=-5000\ny=9000\nfullscreen=maybe\n";
+    const ProgramRun away = RunGame(common + "--screenshot '" + shot.string() + "'");
+    ASSERT_EQ(away.exitCode, 0) << away.output;
+    EXPECT_EQ(PngSize(shot), std::make_pair(700u, 500u));
+    EXPECT_NE(FileText(memory).find("x=162\ny=134\nfullscreen=false\n"), std::string::npos)
+        << FileText(memory);
+    const std::string before = FileText(memory);
+    ASSERT_EQ(RunGame("--headless --frames 2 --preferences '" + (folder / "p.txt").string() + "'")
+                  .exitCode,
+              0);
+    EXPECT_EQ(FileText(memory), before);
 }
 
 TEST_F(GameProgramTest, RefusedScriptedPressIsReported) {
@@ -380,10 +463,70 @@ TEST_F(GameProgramTest, BadOptionsStopWithUsageErrorNamingTheOption) {
     }
 }
 
-TEST_F(GameProgramTest, MissingFontStopsNamingThePackage) {
-    const ProgramRun run = RunGame("--headless --fonts '" + (folder / "no_fonts").string() + "'");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("fonts-dejavu-core"), std::string::npos) << run.output;
+// Without --fonts the font comes through fontconfig, here told of one folder only.
+TEST_F(GameProgramTest, FontsComeThroughFontconfigAndStopTheGameWhenMissing) {
+    const auto fonts = folder / "fonts";
+    std::filesystem::create_directories(fonts);
+    const auto setup = folder / "fonts.conf";
+    std::ofstream(setup) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << fonts.string()
+                         << "</dir><cachedir>" << (folder / "cache").string()
+                         << "</cachedir></fontconfig>\n";
+    const std::string env = "FONTCONFIG_FILE='" + setup.string() + "'";
+    const std::string prefs = "--preferences '" + (folder / "p.txt").string() + "' ";
+
+    const ProgramRun none = RunGame("--headless --frames 2 " + prefs, env);
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_NE(none.output.find("videobingo: font not found: fontconfig knows no DejaVu Sans "
+                               "(install the Debian package fonts-dejavu-core"),
+              std::string::npos)
+        << none.output;
+    const ProgramRun noFolder = RunGame("--headless --frames 2 " + prefs + "--fonts '" +
+                                        (folder / "no_fonts").string() + "'");
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_NE(noFolder.output.find("fonts-dejavu-core"), std::string::npos) << noFolder.output;
+
+    // The regular face alone also draws the bold text; --fonts wins over fontconfig.
+    const ProgramRun system = RunGame("--headless --frames 2 " + prefs);
+    ASSERT_EQ(system.exitCode, 0) << system.output;
+    const std::size_t at = system.output.find("Fonts: ");
+    ASSERT_NE(at, std::string::npos) << system.output;
+    const std::string regular = system.output.substr(at + 7, system.output.find(',', at) - at - 7);
+    std::filesystem::copy_file(regular, fonts / "DejaVuSans.ttf");
+    const ProgramRun found = RunGame("--headless --frames 2 " + prefs, env);
+    ASSERT_EQ(found.exitCode, 0) << found.output;
+    const std::string copy = (fonts / "DejaVuSans.ttf").string();
+    EXPECT_NE(found.output.find("Fonts: " + copy + ", " + copy + "\n"), std::string::npos)
+        << found.output;
+    const ProgramRun chosen =
+        RunGame("--headless --frames 2 " + prefs + "--fonts '" +
+                    std::filesystem::path(regular).parent_path().string() + "'",
+                env);
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.output;
+    EXPECT_NE(chosen.output.find("Fonts: " + regular + ", "), std::string::npos) << chosen.output;
+}
+
+// The game finds its sprites from its own folder: a copy of the program alone has none.
+TEST_F(GameProgramTest, ProgramWithoutAssetsBesideItStops) {
+    const auto bin = folder / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(BINGO_GAME_PROGRAM, bin / "videobingo");
+    const std::string program = (bin / "videobingo").string();
+    FILE* pipe =
+        popen(("SDL_VIDEODRIVER=dummy '" + program + "' --headless --frames 2 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 512> buffer{};
+    std::size_t got = 0;
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        output.append(buffer.data(), got);
+    }
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << output;
+    EXPECT_NE(output.find("videobingo: no sprites beside the program: looked in " +
+                          (folder / "share" / "videobingo" / "sprites").string() + " " +
+                          (folder / "assets" / "sprites").string()),
+              std::string::npos)
+        << output;
 }
 
 }  // namespace

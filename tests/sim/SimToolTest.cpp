@@ -18,6 +18,7 @@
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/SimRunner.h"
+#include "app/version/ProgramVersion.h"
 
 namespace bingo {
 namespace {
@@ -67,7 +68,8 @@ TEST(SimArguments, DefaultsAndValues) {
     const SimParse version = Parse({"--version"});
     EXPECT_FALSE(version.run);
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.text, std::string("bingo-sim ") + SimVersion());
+    EXPECT_EQ(version.text, VersionLine("bingo-sim"));
+    EXPECT_TRUE(version.text.starts_with(std::string("bingo-sim ") + SimVersion()));
 
     EXPECT_FALSE(defaults.options.IsSweep());
     EXPECT_EQ(defaults.options.startBalance, 10000);
