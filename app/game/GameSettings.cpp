@@ -21,10 +21,12 @@ std::string Quoted(std::string_view text) {
 
 std::optional<float> Stretch(std::string_view text) {
     const std::optional<double> value = ParseDecimal(text);
-    if (!value || *value <= 0.0 || *value > kScaleLimit) {
+    // Judged as the float it is kept as: a tiny stretch would otherwise round to 0.
+    const float stretch = value ? static_cast<float>(*value) : 0.0f;
+    if (!(stretch > 0.0f) || stretch > kScaleLimit) {
         return std::nullopt;
     }
-    return static_cast<float>(*value);
+    return stretch;
 }
 
 std::optional<bool> Truth(std::string_view text) {

@@ -62,6 +62,7 @@ TEST(GameSettingsTest, BadLineNamesFileAndLineAndKeepsTheOldValue) {
         {"workWidth=0", "workWidth"},
         {"workHeight=1080.5", "workHeight"},
         {"scaleMin=0", "scaleMin"},
+        {"scaleMin=2e-100", "scaleMin"},  // above 0, but 0 as the float it is kept as
         {"scaleMax=nan", "scaleMax"},
         {"scaleMax=11", "scaleMax"},
         {"noAds=maybe", "noAds"},
