@@ -1,6 +1,9 @@
-// Golden runs: the simulator's output for fixed seeds and settings, recorded once from the
-// build of commit 5877cb4 (`bingo-sim ARGS --json`) and never re-recorded. Any change to the
-// draws, their order or the rules shows here as a changed line or total.
+// Golden runs: the simulator's output for fixed seeds and settings, recorded once
+// (`bingo-sim ARGS --json`) and never re-recorded: the first nineteen cases from the build of
+// commit 5877cb4, the grid of every card count, bet 1, 7, 10 and extra 0, 3, 11 (sequential
+// traces and chunked totals) and the jackpot trace from that of 6bd01f4, whose game code is
+// the same. Any change to the draws, their order or the rules shows here as a changed line or
+// total.
 //
 // tests/sim/golden/cases.txt lists "name|arguments". name.txt holds what the run wrote: the
 // start message, the statistics lines and trace lines exactly, then the JSON summary. For the
