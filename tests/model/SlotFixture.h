@@ -23,6 +23,9 @@ struct SlotProbe {
     static void PrizeMove(Slot& slot, int card) { slot.PrizeMove(card); }
     static int RandBit(Slot& slot, uint32_t mask) { return slot.RandBit(mask); }
     static int BitCount(int i) { return Slot::BitCount(i); }
+    static void Evaluate(const Slot& slot, int count, bool extra, bool canJack, SlotResult& out) {
+        slot.Evaluate(count, extra, canJack, out);
+    }
 };
 
 /// A scripted source that also records the range of every draw, so tests can check the
