@@ -1,6 +1,7 @@
 // Every field of the evaluation record against the plain rule, through each way the game
 // evaluates: the hand's own evaluation (into a record that still holds the last hand), the
-// public pair MarkBalls and CheckPrizes, and whole hands played on the default generator.
+// public pair MarkBalls and CheckPrizes, and whole hands played on the default generator; on
+// every instruction-set level the processor runs.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,11 @@
 #include "platform/DebugLog.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/SimdLevel.h"
 #include "platform/XoshiroRandom.h"
 #include "tests/model/PlainEvaluation.h"
 #include "tests/model/SlotFixture.h"
+#include "tests/support/SimdLevels.h"
 
 namespace bingo {
 namespace {
@@ -47,9 +50,12 @@ SlotResult Stale() {
     return r;
 }
 
-class EvaluationRecordTest : public SlotTest {
+class EvaluationRecordTest : public SlotTest, public ::testing::WithParamInterface<SimdLevel> {
 protected:
-    void SetUp() override { InitFixed(); }
+    void SetUp() override {
+        InitFixed();
+        SlotProbe::UseLevel(slot, GetParam());
+    }
 
     /// Puts the marked numbers first in the ball order; returns how many there are.
     int OrderMarking(const std::array<uint32_t, 4>& marks) {
@@ -67,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(EvaluationRecordTest, TheHandsEvaluationRewritesEveryFieldAsThePlainRule) {
+TEST_P(EvaluationRecordTest, TheHandsEvaluationRewritesEveryFieldAsThePlainRule) {
     int mismatches = 0;
     for (uint32_t m = 0; m <= 0x7FFF; ++m) {
         // Every mark set on every card with four cards open, then fewer cards on a sample.
@@ -92,7 +98,7 @@ TEST_F(EvaluationRecordTest, TheHandsEvaluationRewritesEveryFieldAsThePlainRule)
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(EvaluationRecordTest, MarkBallsThenCheckPrizesFillAFreshRecordAsThePlainRule) {
+TEST_P(EvaluationRecordTest, MarkBallsThenCheckPrizesFillAFreshRecordAsThePlainRule) {
     int mismatches = 0;
     for (uint32_t m = 0; m <= 0x7FFF; m += 3) {
         const std::array<uint32_t, 4> marks = FourMarks(m);
@@ -112,7 +118,7 @@ TEST_F(EvaluationRecordTest, MarkBallsThenCheckPrizesFillAFreshRecordAsThePlainR
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(EvaluationRecordTest, CheckPrizesLeavesWhatItDoesNotFill) {
+TEST_P(EvaluationRecordTest, CheckPrizesLeavesWhatItDoesNotFill) {
     slot.data.cardOpen = 2;
     SlotResult given;
     for (BingoCardResult& card : given.cards) {
@@ -147,12 +153,15 @@ std::array<uint32_t, 4> MarksOf(const Slot& slot, int count) {
     return marks;
 }
 
-TEST(HandRecordTest, EveryHandLeavesThePlainEvaluationOfItsBalls) {
+class HandRecordTest : public ::testing::TestWithParam<SimdLevel> {};
+
+TEST_P(HandRecordTest, EveryHandLeavesThePlainEvaluationOfItsBalls) {
     XoshiroRandom random(20261224);
     MemoryPreferenceStore store;
     ManualClock clock(1'700'000'000);
     NullLog log;
     Slot slot(Services{&random, &store, &clock, &log});
+    SlotProbe::UseLevel(slot, GetParam());
     slot.SetSimulator(true);
     slot.Init();
     int mismatches = 0;
@@ -190,6 +199,10 @@ TEST(HandRecordTest, EveryHandLeavesThePlainEvaluationOfItsBalls) {
     }
     EXPECT_EQ(mismatches, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, EvaluationRecordTest, ::testing::ValuesIn(SupportedLevels()),
+                         LevelName);
+INSTANTIATE_TEST_SUITE_P(Levels, HandRecordTest, ::testing::ValuesIn(SupportedLevels()), LevelName);
 
 }  // namespace
 }  // namespace bingo

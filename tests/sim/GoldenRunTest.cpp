@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "app/sim/SimMain.h"
+#include "platform/SimdLevel.h"
+#include "tests/support/SimdLevels.h"
 
 namespace bingo {
 namespace {
@@ -108,7 +110,14 @@ std::string FirstDifference(const std::string& want, const std::string& got) {
     }
 }
 
-TEST(GoldenRuns, SimulatorOutputIsBitForBitAsRecorded) {
+// On every instruction-set level the processor runs: each must give the same games.
+class GoldenRuns : public ::testing::TestWithParam<SimdLevel> {
+protected:
+    void SetUp() override { ASSERT_TRUE(SetSimdLevel(GetParam())); }
+    void TearDown() override { SetSimdLevel(SupportedSimdLevel()); }
+};
+
+TEST_P(GoldenRuns, SimulatorOutputIsBitForBitAsRecorded) {
     const std::vector<GoldenCase> cases = Cases();
     ASSERT_GE(cases.size(), 10u) << "golden case list missing";
     for (const GoldenCase& c : cases) {
@@ -154,6 +163,8 @@ TEST(GoldenRuns, SimulatorOutputIsBitForBitAsRecorded) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, GoldenRuns, ::testing::ValuesIn(SupportedLevels()), LevelName);
 
 }  // namespace
 }  // namespace bingo
