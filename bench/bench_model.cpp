@@ -85,15 +85,16 @@ void BM_HandEvaluation(benchmark::State& state) {
     const bingo::BallPlaces places(slot.cardReference);
     bingo::SlotResult result;
     size_t i = 0;
+    const size_t kMask = static_cast<size_t>(state.range(1)) - 1;
     for (auto _ : state) {
-        const uint64_t marks = kernel.mark(orders[i++ & 4095], 30, places);
+        const uint64_t marks = kernel.mark(orders[i++ & kMask], 30, places);
         benchmark::DoNotOptimize(kernel.evaluate(marks, 4, 1, true, true, result));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(std::string(bingo::SimdLevelName(level)));
 }
-BENCHMARK(BM_HandEvaluation)->DenseRange(0, 2);
+BENCHMARK(BM_HandEvaluation)->ArgsProduct({{0, 1, 2}, {16, 4096}});
 
 // The ball shuffle of a hand on the default generator, on each instruction set.
 void BM_HandShuffle(benchmark::State& state) {

@@ -54,32 +54,56 @@ inline uint64_t MarkBody(const std::array<uint8_t, 60>& balls, int count,
     return (a | b) | (c | d);
 }
 
-/// One open card's record from its table entry. The table's fields are read into locals
-/// first: stores into the record could otherwise alias them and force reloads.
+/// One open card's table rows.
+struct CardRows {
+    uint32_t m;
+    uint64_t e;
+    const PaidSet* paid;
+    const GoodSet* good;
+};
+
+inline CardRows Rows(uint32_t m) {
+    const uint64_t e = kCardTable.entries[m];
+    return {m, e, &kCardTable.paid[CardTable::PaidIndex(e)],
+            &kCardTable.good[CardTable::GoodIndex(e)]};
+}
+
+/// Adds a card to the totals: what the hand's bookkeeping waits for.
+template <class Isa>
+inline void AddCard(const CardRows& r, Totals<Isa>& t) {
+    Isa::AddKindCells(*r.good, t.cells);
+    t.sums.paidKinds += r.paid->kindCounts;
+    t.sums.goodKinds += r.good->kindCountsLow | (uint64_t{r.good->kindCountsHigh} << 32);
+    t.steerable |= r.paid->steerable;
+    t.prize += r.paid->prize;
+    t.value += r.good->value;
+    t.patterns |= r.paid->patterns;
+}
+
+/// Writes an open card's record.
+template <class Isa>
+inline void WriteCard(const CardRows& r, uint32_t bet, uint32_t scale, BingoCardResult& card) {
+    const uint32_t cells = r.paid->cells;
+    const uint32_t prize = r.paid->prize * bet;
+    const uint32_t kinds = r.paid->kinds;
+    const uint32_t patterns = r.paid->patterns;
+    Isa::CardWins(*r.good, scale, card);
+    card.maskGood = CardTable::GoodCells(r.e);
+    card.maskPrize = cells;
+    card.maskMark = r.m;
+    card.prize = prize;
+    card.maskGoodId = CardTable::GoodKinds(r.e);
+    card.maskPrizeId = kinds;
+    card.maskMaskId = patterns;
+    card.maskMaskGoodId = CardTable::GoodPatterns(r.e);
+}
+
 template <class Isa>
 inline void OpenCard(uint32_t m, uint32_t bet, uint32_t scale, BingoCardResult& card,
                      Totals<Isa>& t) {
-    const uint64_t e = kCardTable.entries[m];
-    const PaidSet paid = kCardTable.paid[CardTable::PaidIndex(e)];
-    const GoodSet& good = kCardTable.good[CardTable::GoodIndex(e)];
-    const uint64_t goodKinds = good.kindCountsLow | (uint64_t{good.kindCountsHigh} << 32);
-    const uint32_t value = good.value;
-    Isa::AddKindCells(good, t.cells);
-    Isa::CardWins(good, scale, card);
-    card.maskGood = CardTable::GoodCells(e);
-    card.maskPrize = paid.cells;
-    card.maskMark = m;
-    card.prize = paid.prize * bet;
-    card.maskGoodId = CardTable::GoodKinds(e);
-    card.maskPrizeId = paid.kinds;
-    card.maskMaskId = paid.patterns;
-    card.maskMaskGoodId = CardTable::GoodPatterns(e);
-    t.sums.paidKinds += paid.kindCounts;
-    t.sums.goodKinds += goodKinds;
-    t.steerable |= paid.steerable;
-    t.prize += paid.prize;
-    t.value += value;
-    t.patterns |= paid.patterns;
+    const CardRows r = Rows(m);
+    AddCard(r, t);
+    WriteCard<Isa>(r, bet, scale, card);
 }
 
 template <class Isa>
@@ -90,10 +114,15 @@ inline HandSums EvaluateBody(uint64_t marks, int open, uint32_t bet, bool extra,
     auto cardMarks = [marks](int n) { return static_cast<uint32_t>(marks >> (16 * n)) & kCard; };
     if (open >= 4) {
         // The simulator's case, without a test per card.
-        OpenCard(cardMarks(0), bet, scale, out.cards[0], t);
-        OpenCard(cardMarks(1), bet, scale, out.cards[1], t);
-        OpenCard(cardMarks(2), bet, scale, out.cards[2], t);
-        OpenCard(cardMarks(3), bet, scale, out.cards[3], t);
+        // The four cards' rows first, then their sums, then the records.
+        const std::array<CardRows, 4> rows = {Rows(cardMarks(0)), Rows(cardMarks(1)),
+                                              Rows(cardMarks(2)), Rows(cardMarks(3))};
+        for (const CardRows& r : rows) {
+            AddCard(r, t);
+        }
+        for (int n = 0; n < 4; ++n) {
+            WriteCard<Isa>(rows[n], bet, scale, out.cards[n]);
+        }
     } else {
         for (int n = 0; n < 4; ++n) {
             if (n < open) {
@@ -351,19 +380,22 @@ struct Avx512 {
     }
 
     static bool Draw60(const uint64_t* words, std::array<uint8_t, 64>& drawn) {
+        const __m512i five = _mm512_set1_epi64(5);
+        const __m512i nine = _mm512_set1_epi64(9);
+        const __m512i sixty = _mm512_set1_epi64(60);
+        // The bound is a power of two: the low half is below it when its bits from the
+        // bound's up are clear.
+        static_assert((kRedrawBelow & (kRedrawBelow - 1)) == 0);
+        const __m512i aboveBound = _mm512_set1_epi64(0xFFFFFFFFu & ~(kRedrawBelow - 1));
         __mmask8 redraw = 0;
         for (int v = 0; v < 8; ++v) {
             // Seven and a half vectors: the last holds words 56 to 59.
-            const __m512i w = _mm512_maskz_loadu_epi64(v < 7 ? 0xFF : 0x0F, words + 8 * v);
-            const __m512i times5 = _mm512_add_epi64(w, _mm512_slli_epi64(w, 2));
-            const __m512i rotated = _mm512_rol_epi64(times5, 7);
-            const __m512i out = _mm512_add_epi64(rotated, _mm512_slli_epi64(rotated, 3));
-            const __m512i high = _mm512_srli_epi64(out, 32);
-            const __m512i m =
-                _mm512_sub_epi64(_mm512_slli_epi64(high, 6), _mm512_slli_epi64(high, 2));
-            redraw |= _mm512_mask_cmplt_epu64_mask(
-                v < 7 ? 0xFF : 0x0F, _mm512_and_si512(m, _mm512_set1_epi64(0xFFFFFFFF)),
-                _mm512_set1_epi64(kRedrawBelow));
+            const __mmask8 lanes = v < 7 ? 0xFF : 0x0F;
+            const __m512i w = _mm512_maskz_loadu_epi64(lanes, words + 8 * v);
+            const __m512i out =
+                _mm512_mullo_epi64(_mm512_rol_epi64(_mm512_mullo_epi64(w, five), 7), nine);
+            const __m512i m = _mm512_mul_epu32(_mm512_srli_epi64(out, 32), sixty);
+            redraw |= _mm512_mask_testn_epi64_mask(lanes, m, aboveBound);
             _mm_storel_epi64(reinterpret_cast<__m128i*>(drawn.data() + 8 * v),
                              _mm512_cvtepi64_epi8(_mm512_srli_epi64(m, 32)));
         }
