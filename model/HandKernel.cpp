@@ -189,7 +189,7 @@ struct Portable {
     }
 
     /// Range(0, 60) of each word's output; false when one of them would be redrawn. The
-    /// products by 5, 9 and 60 as shifts and adds, which vectorise without 64-bit multiplies.
+    /// products by 5, 9 and 60 as shifts and adds.
     static bool Draw60(const uint64_t* words, std::array<uint8_t, 64>& drawn) {
         uint64_t redraw = 0;
         for (int k = 0; k < 60; ++k) {
@@ -369,7 +369,7 @@ struct Avx2 {
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw,avx512vl,avx512dq,avx512vbmi,avx2,bmi,bmi2,popcnt,lzcnt")
+#pragma GCC target("avx512f,avx512bw,avx512vl,avx512dq,avx2,bmi,bmi2,popcnt,lzcnt")
 
 struct Avx512 {
     using KindCells = Avx2::KindCells;
@@ -403,8 +403,8 @@ struct Avx512 {
     }
 
     static void CardWins(const GoodSet& good, uint32_t scale, BingoCardResult& card) {
-        const __m512i wins = _mm512_maskz_cvtepu16_epi32(
-            0xFFFF, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(good.extraWin.data())));
+        const __m512i wins = _mm512_cvtepu16_epi32(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(good.extraWin.data())));
         _mm512_mask_storeu_epi32(
             card.extraWin.data(), 0x7FFF,
             _mm512_mullo_epi32(wins, _mm512_set1_epi32(static_cast<int>(scale))));
@@ -420,7 +420,7 @@ struct Avx512 {
         const __m256i all =
             _mm256_inserti128_si256(_mm256_castsi128_si256(cells.low),
                                     _mm_cvtsi64_si128(static_cast<long long>(cells.high)), 1);
-        _mm512_mask_storeu_epi32(out.data(), 0x0FFF, _mm512_maskz_cvtepu16_epi32(0x0FFF, all));
+        _mm512_mask_storeu_epi32(out.data(), 0x0FFF, _mm512_cvtepu16_epi32(all));
     }
     static void StoreCounts(uint64_t kinds, std::array<uint32_t, 12>& out) {
         const __m512i words = _mm512_setr_epi32(
@@ -431,9 +431,9 @@ struct Avx512 {
             static_cast<int>(kinds >> 32), 0, 0, 0, 0);
         const __m512i shifts =
             _mm512_setr_epi32(0, 4, 8, 12, 16, 20, 24, 28, 0, 4, 8, 12, 0, 0, 0, 0);
-        _mm512_mask_storeu_epi32(out.data(), 0x0FFF,
-                                 _mm512_and_si512(_mm512_maskz_srlv_epi32(0x0FFF, words, shifts),
-                                                  _mm512_set1_epi32(0xF)));
+        _mm512_mask_storeu_epi32(
+            out.data(), 0x0FFF,
+            _mm512_and_si512(_mm512_srlv_epi32(words, shifts), _mm512_set1_epi32(0xF)));
     }
 };
 
@@ -463,6 +463,7 @@ constexpr HandKernel kAvx512 = {MarkAvx512, EvaluateAvx512, ShuffleAvx512, SimdL
 }  // namespace
 
 const HandKernel& HandKernel::For(SimdLevel level) {
+    level = std::min(level, SupportedSimdLevel());
 #ifdef BINGO_X86_LEVELS
     if (level >= SimdLevel::AVX512) {
         return kAvx512;

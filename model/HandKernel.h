@@ -26,7 +26,8 @@ struct HandKernel {
     void (*shuffle)(std::array<uint8_t, 60>& balls, XoshiroRandom& random);
     SimdLevel level;
 
-    /// The kernel of a level, or of the widest built-in level below it.
+    /// The kernel of a level, or of the widest level below it that is built in and that the
+    /// processor runs.
     static const HandKernel& For(SimdLevel level);
 };
 

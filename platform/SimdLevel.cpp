@@ -14,7 +14,7 @@ SimdLevel Detect() {
                       __builtin_cpu_supports("bmi2");
     const bool avx512 = avx2 && __builtin_cpu_supports("avx512f") &&
                         __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
-                        __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vbmi");
+                        __builtin_cpu_supports("avx512dq");
     if (avx512) {
         return SimdLevel::AVX512;
     }

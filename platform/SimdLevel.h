@@ -12,7 +12,7 @@ enum class SimdLevel : uint8_t {
     PORTABLE = 0,
     /// AVX2 with BMI1 and BMI2.
     AVX2 = 1,
-    /// AVX-512 F, BW, VL, DQ and VBMI, with the AVX2 level's sets.
+    /// AVX-512 F, BW, VL and DQ, with the AVX2 level's sets.
     AVX512 = 2,
 };
 
