@@ -275,38 +275,37 @@ void Slot::Mark(int count, SlotResult& out) const {
 }
 
 void Slot::Check(SlotResult& out, bool extra, bool canJack) const {
-    // A fresh evaluation of the given marks, then copied in field by field: closed cards keep
-    // what they hold, and without the extra switch so do the cells' wins.
-    uint64_t marks = 0;
-    for (int n = 0; n < SlotConf::CardMax; ++n) {
-        marks |= static_cast<uint64_t>(out.cards[n].maskMark & kFullCard) << (16 * n);
-    }
+    // The evaluation rewrites the whole record; what it must leave as it was is kept and put
+    // back: the given marks, the closed cards, and without the extra switch the cells' wins.
     const int open = std::min<int>(data.cardOpen, SlotConf::CardMax);
-    SlotResult fresh;
-    kernel_->evaluate(marks, open, data.bet, extra, canJack, fresh);
+    std::array<uint32_t, 4> marks{};
+    std::array<std::array<uint32_t, 15>, 4> wins;
+    std::array<BingoCardResult, 4> closed;
+    uint64_t packed = 0;
+    for (int n = 0; n < SlotConf::CardMax; ++n) {
+        const BingoCardResult& card = out.cards[n];
+        marks[n] = card.maskMark;
+        packed |= static_cast<uint64_t>(card.maskMark & kFullCard) << (16 * n);
+        if (n >= open) {
+            closed[n] = card;
+        } else if (!extra) {
+            wins[n] = card.extraWin;
+        }
+    }
+    kernel_->evaluate(packed, open, data.bet, extra, canJack, out);
     for (int n = 0; n < SlotConf::CardMax; ++n) {
         BingoCardResult& card = out.cards[n];
-        if (n < open) {
-            const BingoCardResult& from = fresh.cards[n];
-            card.maskGood = from.maskGood;
-            card.maskPrize = from.maskPrize;
-            card.prize = from.prize;
-            card.maskGoodId = from.maskGoodId;
-            card.maskPrizeId = from.maskPrizeId;
-            card.maskMaskId = from.maskMaskId;
-            card.maskMaskGoodId = from.maskMaskGoodId;
+        if (n >= open) {
+            const std::array<uint32_t, 15> cleared = card.extraWin;
+            card = closed[n];
+            if (extra) {
+                card.extraWin = cleared;
+            }
+        } else if (!extra) {
+            card.extraWin = wins[n];
         }
-        if (extra) {
-            card.extraWin = fresh.cards[n].extraWin;
-        }
+        card.maskMark = marks[n];
     }
-    out.maskPrizeGood = fresh.maskPrizeGood;
-    out.goodCount = fresh.goodCount;
-    out.prizeCount = fresh.prizeCount;
-    out.prizeTotal = fresh.prizeTotal;
-    out.maskMaskId = fresh.maskMaskId;
-    out.goodTotal = fresh.goodTotal;
-    out.jackpot1 = fresh.jackpot1;
 }
 
 // ---- Extra-ball price and steering ----
