@@ -113,8 +113,8 @@ inline HandSums EvaluateBody(uint64_t marks, int open, uint32_t bet, bool extra,
     const uint32_t scale = extra ? bet : 0;
     auto cardMarks = [marks](int n) { return static_cast<uint32_t>(marks >> (16 * n)) & kCard; };
     if (open >= 4) {
-        // The simulator's case, without a test per card.
-        // The four cards' rows first, then their sums, then the records.
+        // The simulator's case, without a test per card: the four cards' rows first, then
+        // their sums, on which the hand's next decisions wait, then the records.
         const std::array<CardRows, 4> rows = {Rows(cardMarks(0)), Rows(cardMarks(1)),
                                               Rows(cardMarks(2)), Rows(cardMarks(3))};
         for (const CardRows& r : rows) {
@@ -154,8 +154,8 @@ constexpr uint32_t kRedrawBelow = (0u - 60u) % 60u;
 template <class Isa>
 inline void ShuffleBody(std::array<uint8_t, 60>& balls, XoshiroRandom& random) {
     // All sixty draws at once, from words the generator computed ahead. A draw that would be
-    // redrawn (about one hand in five million) shifts every later one: then the exact path,
-    // one draw at a time.
+    // redrawn (about one hand in four and a half million) shifts every later one: then the exact
+    // path, one draw at a time.
     alignas(64) std::array<uint8_t, 64> drawn;
     if (Isa::Draw60(random.TakeAhead(60), drawn)) {
         // The next hand's recurrence runs while the exchanges wait on memory.
@@ -210,10 +210,8 @@ struct Portable {
         }
     }
     static void AddKindCells(const GoodSet& good, KindCells& cells) {
-        for (int w = 0; w < 3; ++w) {
-            uint64_t word;
-            std::memcpy(&word, &good.kindCells[4 * w], sizeof word);
-            cells[w] |= word;
+        for (int k = 0; k < 12; ++k) {
+            cells[k / 4] |= uint64_t{good.kindCells[k]} << (16 * (k % 4));
         }
     }
     static void StoreKindCells(const KindCells& cells, std::array<uint32_t, 12>& out) {
