@@ -63,7 +63,8 @@ void BM_Evaluate30(benchmark::State& state) {
 BENCHMARK(BM_Evaluate30);
 
 // The hand's own marking and evaluation of thirty balls, four cards, on each instruction set
-// the processor runs, over ball orders of real hands.
+// the processor runs, over the ball orders of 16 real hands (the table rows they read stay in
+// the first-level cache) or of 4096 (as in a run).
 void BM_HandEvaluation(benchmark::State& state) {
     const auto level = static_cast<bingo::SimdLevel>(state.range(0));
     if (level > bingo::SupportedSimdLevel()) {
@@ -96,7 +97,9 @@ void BM_HandEvaluation(benchmark::State& state) {
 }
 BENCHMARK(BM_HandEvaluation)->ArgsProduct({{0, 1, 2}, {16, 4096}});
 
-// The ball shuffle of a hand on the default generator, on each instruction set.
+// The ball shuffle of a hand on the default generator, on each instruction set. Back to back,
+// each call's draws read words that the last call has only just stored, so this is a little
+// dearer than the shuffle inside a hand.
 void BM_HandShuffle(benchmark::State& state) {
     const auto level = static_cast<bingo::SimdLevel>(state.range(0));
     if (level > bingo::SupportedSimdLevel()) {
@@ -118,7 +121,8 @@ void BM_HandShuffle(benchmark::State& state) {
 }
 BENCHMARK(BM_HandShuffle)->DenseRange(0, 2);
 
-// The floor under BM_Hand: the sixty draws of one ball shuffle through the random source.
+// The sixty draws of one ball shuffle through the random source's virtual call, as the
+// shuffle makes them for a source other than the default generator.
 void BM_ShuffleDraws(benchmark::State& state) {
     bingo::XoshiroRandom generator(20240611);
     bingo::RandomSource& random = generator;
