@@ -245,8 +245,14 @@ constexpr HandKernel kPortable = {MarkPortable, EvaluatePortable, ShufflePortabl
 
 #ifdef BINGO_X86_LEVELS
 
+// Each level's functions are built for its instructions: g++ and clang spell that apart.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,popcnt,lzcnt"))), \
+                             apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2,bmi,bmi2,popcnt,lzcnt")
+#endif
 
 struct Avx2 {
     /// Kinds 0 to 7 in a vector, 8 to 11 in a word, 16 bits a kind.
@@ -359,8 +365,13 @@ struct Avx2 {
     ShuffleBody<Avx2>(balls, random);
 }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#pragma clang attribute push(                                                                 \
+    __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq,avx2,bmi,bmi2,popcnt,lzcnt"))), \
+    apply_to = function)
+#else
 #pragma GCC pop_options
-
 // g++ 12 builds many AVX-512 intrinsics on an undefined vector and then warns that it is
 // used uninitialised (fixed in later releases); the warning is off for these functions.
 #pragma GCC diagnostic push
@@ -368,6 +379,7 @@ struct Avx2 {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC push_options
 #pragma GCC target("avx512f,avx512bw,avx512vl,avx512dq,avx2,bmi,bmi2,popcnt,lzcnt")
+#endif
 
 struct Avx512 {
     using KindCells = Avx2::KindCells;
@@ -449,9 +461,12 @@ struct Avx512 {
     ShuffleBody<Avx512>(balls, random);
 }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
-
 #pragma GCC diagnostic pop
+#endif
 
 constexpr HandKernel kAvx2 = {MarkAvx2, EvaluateAvx2, ShuffleAvx2, SimdLevel::AVX2};
 constexpr HandKernel kAvx512 = {MarkAvx512, EvaluateAvx512, ShuffleAvx512, SimdLevel::AVX512};
