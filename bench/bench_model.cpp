@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "model/HandKernel.h"
 #include "model/Slot.h"
 #include "platform/DebugLog.h"
 #include "platform/ManualClock.h"
@@ -59,7 +62,67 @@ void BM_Evaluate30(benchmark::State& state) {
 }
 BENCHMARK(BM_Evaluate30);
 
-// The floor under BM_Hand: the sixty draws of one ball shuffle through the random source.
+// The hand's own marking and evaluation of thirty balls, four cards, on each instruction set
+// the processor runs, over the ball orders of 16 real hands (the table rows they read stay in
+// the first-level cache) or of 4096 (as in a run).
+void BM_HandEvaluation(benchmark::State& state) {
+    const auto level = static_cast<bingo::SimdLevel>(state.range(0));
+    if (level > bingo::SupportedSimdLevel()) {
+        state.SkipWithError("not supported here");
+        return;
+    }
+    BenchServices services;
+    Slot slot(services.Get());
+    slot.Init();
+    slot.SetSimulator(true);
+    std::vector<std::array<uint8_t, 60>> orders;
+    for (int i = 0; i < 4096; ++i) {
+        slot.data.credit = 100000;
+        slot.Play();
+        slot.StopExtra();
+        orders.push_back(slot.data.balls);
+    }
+    const bingo::HandKernel& kernel = bingo::HandKernel::For(level);
+    const bingo::BallPlaces places(slot.cardReference);
+    bingo::SlotResult result;
+    size_t i = 0;
+    const size_t kMask = static_cast<size_t>(state.range(1)) - 1;
+    for (auto _ : state) {
+        const uint64_t marks = kernel.mark(orders[i++ & kMask], 30, places);
+        benchmark::DoNotOptimize(kernel.evaluate(marks, 4, 1, true, true, result));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(std::string(bingo::SimdLevelName(level)));
+}
+BENCHMARK(BM_HandEvaluation)->ArgsProduct({{0, 1, 2}, {16, 4096}});
+
+// The ball shuffle of a hand on the default generator, on each instruction set. Back to back,
+// each call's draws read words that the last call has only just stored, so this is a little
+// dearer than the shuffle inside a hand.
+void BM_HandShuffle(benchmark::State& state) {
+    const auto level = static_cast<bingo::SimdLevel>(state.range(0));
+    if (level > bingo::SupportedSimdLevel()) {
+        state.SkipWithError("not supported here");
+        return;
+    }
+    const bingo::HandKernel& kernel = bingo::HandKernel::For(level);
+    bingo::XoshiroRandom random(20240611);
+    std::array<uint8_t, 60> balls{};
+    for (int i = 0; i < 60; ++i) {
+        balls[i] = static_cast<uint8_t>(i + 1);
+    }
+    for (auto _ : state) {
+        kernel.shuffle(balls, random);
+        benchmark::DoNotOptimize(balls);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(std::string(bingo::SimdLevelName(level)));
+}
+BENCHMARK(BM_HandShuffle)->DenseRange(0, 2);
+
+// The sixty draws of one ball shuffle through the random source's virtual call, as the
+// shuffle makes them for a source other than the default generator.
 void BM_ShuffleDraws(benchmark::State& state) {
     bingo::XoshiroRandom generator(20240611);
     bingo::RandomSource& random = generator;

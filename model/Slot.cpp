@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -19,53 +20,7 @@ constexpr int64_t kFreeCreditPause = 43200;  // twelve hours
 constexpr uint32_t kJackpotUnitsPerCredit = 2500;
 constexpr int kHandBalls = SlotConf::HandBalls;
 constexpr int kPatternCount = SlotConf::PatternCount;
-
-/// For each pattern, the bit set of earlier patterns that contain it: a complete (or good)
-/// pattern is left out when one of these is complete (or good) too.
-constexpr std::array<uint32_t, SlotConf::prizeMask.size()> MakeContainers() {
-    std::array<uint32_t, SlotConf::prizeMask.size()> out{};
-    for (int j = 0; j < kPatternCount; ++j) {
-        for (int q = 0; q < j; ++q) {
-            if ((SlotConf::prizeMask[j][0] & ~SlotConf::prizeMask[q][0]) == 0) {
-                out[j] |= 1u << q;
-            }
-        }
-    }
-    return out;
-}
-
-constexpr auto kContainers = MakeContainers();
-
 constexpr uint32_t kFullCard = 0x7FFF;
-constexpr uint32_t kAllPatterns = (1u << kPatternCount) - 1;
-
-/// For one row of a card and a set of its unmarked cells: the patterns that miss at least
-/// one (once) and at least two (twice) of those cells.
-struct RowCover {
-    uint32_t once = 0;
-    uint32_t twice = 0;
-};
-
-/// Indexed [row][unmarked cells of the row], so that an evaluation finds the complete and
-/// the one-short patterns of a card with three look-ups instead of a pass over the patterns.
-constexpr std::array<std::array<RowCover, 32>, 3> MakeRowCover() {
-    std::array<std::array<RowCover, 32>, 3> out{};
-    for (int row = 0; row < 3; ++row) {
-        for (uint32_t cells = 0; cells < 32; ++cells) {
-            RowCover cover;
-            for (int j = 0; j < kPatternCount; ++j) {
-                const uint32_t missing = ((SlotConf::prizeMask[j][0] >> (5 * row)) & cells);
-                const int n = std::popcount(missing);
-                cover.once |= static_cast<uint32_t>(n >= 1) << j;
-                cover.twice |= static_cast<uint32_t>(n >= 2) << j;
-            }
-            out[row][cells] = cover;
-        }
-    }
-    return out;
-}
-
-constexpr auto kRowCover = MakeRowCover();
 
 /// The price table truncated to whole bets once, as the price rule reads it.
 constexpr std::array<std::array<int32_t, 12>, 12> MakePriceBets() {
@@ -126,7 +81,10 @@ void AddCredit(int32_t& credit, int64_t amount) {
 }  // namespace
 
 Slot::Slot(const Services& services)
-    : services_(services), xoshiro_(dynamic_cast<XoshiroRandom*>(services.random)) {}
+    : services_(services),
+      xoshiro_(dynamic_cast<XoshiroRandom*>(services.random)),
+      kernel_(&HandKernel::For(ActiveSimdLevel())),
+      silentLog_(services.log == nullptr || dynamic_cast<NullLog*>(services.log) != nullptr) {}
 
 // ---- Life cycle, persistence and credit top-ups ----
 
@@ -243,19 +201,15 @@ void Slot::UpdateCardReference() {
             cardReference[v][1] = static_cast<uint8_t>(i);
         }
     }
+    places_ = BallPlaces(cardReference);
 }
 
 void Slot::ShuffleBalls() {
-    for (size_t n = 0; n < data.card.size(); ++n) {
-        const auto& numbers = data.card[n].numbers;
-        std::copy(numbers.begin(), numbers.end(), data.balls.begin() + 15 * n);
-    }
+    // The four cards' numbers lie one after the other: one copy.
+    static_assert(sizeof(data.card) == sizeof(data.balls));
+    std::memcpy(data.balls.data(), data.card.data(), sizeof(data.balls));
     if (xoshiro_ != nullptr) {
-        // A local copy keeps the generator's state in registers: byte stores into the ball
-        // order could otherwise alias it and force a reload after every exchange.
-        XoshiroRandom local = *xoshiro_;
-        ExchangeShuffle(data.balls, local);
-        *xoshiro_ = local;
+        kernel_->shuffle(data.balls, *xoshiro_);
     } else {
         ExchangeShuffle(data.balls, *services_.random);
     }
@@ -307,159 +261,69 @@ int Slot::BitCount(int i) {
     return std::popcount(static_cast<uint32_t>(i));
 }
 
-void Slot::Evaluate(int count, bool extra, bool canJack, SlotResult& out) const {
-    // Field by field rather than a fresh record: the same result, without a block clear
-    // on the hot path. Mark then writes every card's marks.
-    for (BingoCardResult& card : out.cards) {
-        card.maskGood = 0;
-        card.maskPrize = 0;
-        card.prize = 0;
-        card.maskGoodId = 0;
-        card.maskPrizeId = 0;
-        card.maskMaskId = 0;
-        card.maskMaskGoodId = 0;
-        card.extraWin.fill(0);
-    }
-    out.maskPrizeGood.fill(0);
-    out.goodCount.fill(0);
-    out.prizeCount.fill(0);
-    out.prizeTotal = 0;
-    out.maskMaskId = 0;
-    out.goodTotal = 0;
-    out.jackpot1 = 0;
-    Mark(count, out);
-    Score(out, extra, canJack);
+HandSums Slot::Evaluate(int count, bool extra, bool canJack, SlotResult& out) const {
+    const uint64_t marks = kernel_->mark(data.balls, count, places_);
+    return kernel_->evaluate(marks, std::min<int>(data.cardOpen, SlotConf::CardMax), data.bet,
+                             extra, canJack, out);
 }
 
 void Slot::Mark(int count, SlotResult& out) const {
-    // Marks of all four cards packed 16 bits apart, so the loop carries only a register.
-    uint64_t marks = 0;
-    const int last = std::clamp(count, 0, static_cast<int>(data.balls.size()));
-    for (int p = 0; p < last; ++p) {
-        const auto& ref = cardReference[data.balls[p]];
-        marks |= uint64_t{1} << (16 * (ref[0] & 3) + (ref[1] & 15));
-    }
+    const uint64_t marks = kernel_->mark(data.balls, count, places_);
     for (int n = 0; n < SlotConf::CardMax; ++n) {
         out.cards[n].maskMark = static_cast<uint32_t>(marks >> (16 * n)) & kFullCard;
     }
 }
 
 void Slot::Check(SlotResult& out, bool extra, bool canJack) const {
-    out.prizeTotal = 0;
-    out.maskMaskId = 0;
-    out.goodTotal = 0;
-    out.jackpot1 = 0;
-    out.maskPrizeGood = {};
-    out.goodCount = {};
-    out.prizeCount = {};
-    if (extra) {
-        for (BingoCardResult& card : out.cards) {
-            card.extraWin = {};
+    // The evaluation rewrites the whole record; what it must leave as it was is kept and put
+    // back: the given marks, the closed cards, and without the extra switch the cells' wins.
+    const int open = std::min<int>(data.cardOpen, SlotConf::CardMax);
+    std::array<uint32_t, 4> marks{};
+    std::array<std::array<uint32_t, 15>, 4> wins;
+    std::array<BingoCardResult, 4> closed;
+    uint64_t packed = 0;
+    for (int n = 0; n < SlotConf::CardMax; ++n) {
+        const BingoCardResult& card = out.cards[n];
+        marks[n] = card.maskMark;
+        packed |= static_cast<uint64_t>(card.maskMark & kFullCard) << (16 * n);
+        if (n >= open) {
+            closed[n] = card;
+        } else if (!extra) {
+            wins[n] = card.extraWin;
         }
     }
-    const int open = std::min<int>(data.cardOpen, SlotConf::CardMax);
-    for (int i = 0; i < open; ++i) {
-        BingoCardResult& card = out.cards[i];
-        card.maskGood = 0;
-        card.maskGoodId = 0;
-        card.maskPrize = 0;
-        card.maskMaskId = 0;
-        card.maskPrizeId = 0;
-        card.prize = 0;
-        card.maskMaskGoodId = 0;
-    }
-    Score(out, extra, canJack);
-}
-
-void Slot::Score(SlotResult& out, bool extra, bool canJack) const {
-    const uint32_t bet = data.bet;
-    const int open = std::min<int>(data.cardOpen, SlotConf::CardMax);
-    uint32_t total = 0;
-    uint32_t paidAnywhere = 0;
-    uint32_t goodTotal = 0;
-    bool fullCard = false;
-    for (int i = 0; i < open; ++i) {
-        BingoCardResult& card = out.cards[i];
-        // Every complete pattern and every pattern missing one cell, counted or not: the
-        // containment rule compares against all of them.
-        const uint32_t unmarked = ~card.maskMark & kFullCard;
-        const RowCover& top = kRowCover[0][unmarked & 0x1F];
-        const RowCover& middle = kRowCover[1][(unmarked >> 5) & 0x1F];
-        const RowCover& bottom = kRowCover[2][unmarked >> 10];
-        const uint32_t once = top.once | middle.once | bottom.once;
-        const uint32_t twice = top.twice | middle.twice | bottom.twice | (top.once & middle.once) |
-                               (top.once & bottom.once) | (middle.once & bottom.once);
-        const uint32_t complete = kAllPatterns & ~once;
-        const uint32_t good = once & ~twice;
-
-        uint32_t maskPrize = 0;
-        uint32_t maskPrizeId = 0;
-        uint32_t maskMaskId = 0;
-        uint32_t prize = 0;
-        for (uint32_t left = complete; left != 0; left &= left - 1) {
-            const int j = std::countr_zero(left);
-            if ((complete & kContainers[j]) != 0) {
-                continue;
-            }
-            const uint32_t kind = SlotConf::prizeMask[j][1];
-            maskPrize |= SlotConf::prizeMask[j][0];
-            maskPrizeId |= 1u << kind;
-            maskMaskId |= 1u << j;
-            prize += SlotConf::prizeTable[kind] * bet;
-            out.prizeCount[kind] += 1;
-        }
-        uint32_t maskGood = 0;
-        uint32_t maskGoodId = 0;
-        uint32_t maskMaskGoodId = 0;
-        for (uint32_t left = good; left != 0; left &= left - 1) {
-            const int j = std::countr_zero(left);
-            if ((good & kContainers[j]) != 0) {
-                continue;
-            }
-            const uint32_t kind = SlotConf::prizeMask[j][1];
-            const uint32_t missing = unmarked & SlotConf::prizeMask[j][0];
-            maskGood |= missing;
-            out.maskPrizeGood[kind] |= missing;
-            maskGoodId |= 1u << kind;
-            maskMaskGoodId |= 1u << j;
+    kernel_->evaluate(packed, open, data.bet, extra, canJack, out);
+    for (int n = 0; n < SlotConf::CardMax; ++n) {
+        BingoCardResult& card = out.cards[n];
+        if (n >= open) {
+            const std::array<uint32_t, 15> cleared = card.extraWin;
+            card = closed[n];
             if (extra) {
-                const uint32_t win = SlotConf::prizeTable[kind] * bet;
-                out.goodCount[kind] += 1;
-                card.extraWin[std::countr_zero(missing)] += win;
-                goodTotal += win;
+                card.extraWin = cleared;
             }
+        } else if (!extra) {
+            card.extraWin = wins[n];
         }
-        card.maskGood = maskGood;
-        card.maskPrize = maskPrize;
-        card.prize = prize;
-        card.maskGoodId = maskGoodId;
-        card.maskPrizeId = maskPrizeId;
-        card.maskMaskId = maskMaskId;
-        card.maskMaskGoodId = maskMaskGoodId;
-        paidAnywhere |= maskMaskId;
-        total += prize;
-        fullCard = fullCard || (maskPrizeId & 1u) != 0;
-    }
-    out.prizeTotal += total;
-    out.maskMaskId |= paidAnywhere;
-    out.goodTotal += goodTotal;
-    if (canJack && fullCard) {
-        out.jackpot1 = 1;
+        card.maskMark = marks[n];
     }
 }
 
 // ---- Extra-ball price and steering ----
 
 int Slot::GetExtraPrice(int ballPos) const {
+    return ExtraPriceFrom(ballPos, [this](int k) { return result.goodCount[k]; });
+}
+
+template <class Goods>
+int Slot::ExtraPriceFrom(int ballPos, Goods goods) const {
     const int e = std::max(ballPos - kHandBalls, 0);
     const int column = std::min(e, 11);
-    const auto& goods = result.goodCount;
     int32_t sum = 0;
     // "v" and "line" (kinds 10 and 11) never raise the price.
     for (int k = 0; k < 10; ++k) {
-        sum += static_cast<int32_t>(goods[k]) * kPriceBets[k][column];
+        sum += static_cast<int32_t>(goods(k)) * kPriceBets[k][column];
     }
-    const uint32_t near = goods[8] + goods[9];
+    const uint32_t near = goods(8) + goods(9);
     if (ballPos <= kHandBalls && sum == 0) {
         if (near == 0) {
             return -1;
@@ -500,16 +364,18 @@ bool Slot::MoveExtra(bool hasPrize) {
     return true;
 }
 
-void Slot::PrizeMove() {
+bool Slot::PrizeMove() {
     const int open = std::min<int>(data.cardOpen, SlotConf::CardMax);
+    bool moved = false;
     for (int i = 0; i < open; ++i) {
         if (result.cards[i].prize != 0) {
-            PrizeMove(i);
+            moved = PrizeMove(i) || moved;
         }
     }
+    return moved;
 }
 
-void Slot::PrizeMove(int card) {
+bool Slot::PrizeMove(int card) {
     const uint32_t paid = result.cards[card].maskMaskId;
     int chosen = -1;
     for (int j = 0; j < kPatternCount; ++j) {
@@ -528,18 +394,19 @@ void Slot::PrizeMove(int card) {
         }
     }
     if (chosen < 0) {
-        return;
+        return false;
     }
     const int cell = RandBit(SlotConf::prizeMask[chosen][0]);
     const uint8_t v = data.card[card].numbers[cell];
     const auto first = data.balls.begin();
     const auto found = std::find(first, first + kHandBalls, v);
     if (found == first + kHandBalls) {
-        return;
+        return false;
     }
     const int a = kHandBalls + services_.random->Range(0, 9);
     *found = data.balls[a];
     data.balls[a] = v;
+    return true;
 }
 
 int Slot::RandBit(uint32_t mask) {
@@ -566,15 +433,17 @@ int Slot::Play() {
     data.credit -= price;
     stats.creditIn += price;
     change = {data.credit, 0, 0};
-    NextHand();
+    const HandSums sums = NextHand();
     DebugChanged(0);
     data.ballCount = kHandBalls;
     data.prize = result.prizeTotal;
-    extraPrice = GetExtraPrice(kHandBalls);  // before the hand is counted
+    // Before the hand is counted; from the counts in hand, as GetExtraPrice would read them.
+    extraPrice =
+        ExtraPriceFrom(kHandBalls, [&sums](int k) { return sums.Count(sums.goodKinds, k); });
     data.jackpot1 += static_cast<uint32_t>(price);
     data.hands += 1;
     for (size_t k = 0; k < stats.prizeCount.size(); ++k) {
-        stats.prizeCount[k] += result.prizeCount[k];
+        stats.prizeCount[k] += sums.Count(sums.paidKinds, static_cast<int>(k));
     }
     if (result.jackpot1 != 0) {
         const uint32_t amount = data.jackpot1 / kJackpotUnitsPerCredit;
@@ -600,17 +469,15 @@ int Slot::Play() {
     return 0;
 }
 
-void Slot::NextHand() {
+HandSums Slot::NextHand() {
     ShuffleBalls();
-    Evaluate(kHandBalls, true, true, result);
-    if (result.prizeTotal != 0) {
-        // Removal seldom moves a ball; when it moved none the evaluation would not change.
-        const std::array<uint8_t, 60> before = data.balls;
-        PrizeMove();
-        if (data.balls != before) {
-            Evaluate(kHandBalls, true, true, result);
-        }
+    HandSums sums = Evaluate(kHandBalls, true, true, result);
+    // Removal draws only for a paid pattern that may lose a ball, about one hand in fifty;
+    // when it moved none the evaluation would not change.
+    if (sums.steerable && PrizeMove()) {
+        sums = Evaluate(kHandBalls, true, true, result);
     }
+    return sums;
 }
 
 void Slot::PayPrizes() {
@@ -630,10 +497,10 @@ int Slot::BuyExtra() {
     data.ballCount += 1;
     const int count = static_cast<int>(data.ballCount);
     const uint32_t previousTotal = result.prizeTotal;
-    Evaluate(count, true, false, result);
+    HandSums sums = Evaluate(count, true, false, result);
     const bool hasPrize = result.prizeTotal != previousTotal;
     if (MoveExtra(hasPrize)) {
-        Evaluate(count, true, false, result);
+        sums = Evaluate(count, true, false, result);
     }
     stats.extraBought += 1;
     AddCredit(data.credit, -static_cast<int64_t>(extraPrice));
@@ -642,13 +509,13 @@ int Slot::BuyExtra() {
     if (data.ballCount >= static_cast<uint32_t>(SlotConf::BallsMax)) {
         data.state = SlotState::BET;
     }
-    if (data.ballCount >= 40 && result.goodCount[0] == 0) {
+    if (data.ballCount >= 40 && sums.Count(sums.goodKinds, 0) == 0) {
         data.state = SlotState::BET;
     }
     for (size_t k = 0; k < stats.prizeCount.size(); ++k) {
-        stats.prizeCount[k] += result.prizeCount[k];
+        stats.prizeCount[k] += sums.Count(sums.paidKinds, static_cast<int>(k));
     }
-    extraPrice = GetExtraPrice(count);
+    extraPrice = ExtraPriceFrom(count, [&sums](int k) { return sums.Count(sums.goodKinds, k); });
     data.prize = result.prizeTotal;
     if (data.state == SlotState::BET) {
         PayPrizes();
@@ -668,8 +535,14 @@ int Slot::StopExtra() {
 }
 
 void Slot::DebugChanged(int pos) {
+    if (!silentLog_) {
+        WriteDebugLine(pos);
+    }
+}
+
+void Slot::WriteDebugLine(int pos) {
     DebugLog* log = services_.log;
-    if (log == nullptr || !log->Enabled()) {
+    if (!log->Enabled()) {
         return;
     }
     char line[96];

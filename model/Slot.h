@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "model/BallPlaces.h"
+#include "model/HandKernel.h"
+#include "model/HandSums.h"
 #include "model/SlotChange.h"
 #include "model/SlotData.h"
 #include "model/SlotResult.h"
@@ -31,7 +34,7 @@ public:
     bool initied = false;
     /// Nothing is saved while set.
     bool isSimulator = false;
-    /// [n][0] the card holding number n, [n][1] its cell; row 0 unused.
+    /// [n][0] the card holding number n, [n][1] its cell; row 0 unused. Written by the deal.
     std::array<std::array<uint8_t, 2>, 91> cardReference{};
 
     // Life cycle and credit top-ups.
@@ -85,25 +88,35 @@ private:
     void UpdateCardReference();
     void ShuffleBalls();
     static int BitCount(int i);
-    void PrizeMove();
-    void PrizeMove(int card);
+    /// True when a ball was moved.
+    bool PrizeMove();
+    bool PrizeMove(int card);
     int RandBit(uint32_t mask);
-    void NextHand();
+    HandSums NextHand();
     void PayPrizes();
     void DebugChanged(int pos);
+    void WriteDebugLine(int pos);
 
-    /// MarkBalls and CheckPrizes into out, without copying the record around.
-    void Evaluate(int count, bool extra, bool canJack, SlotResult& out) const;
+    /// MarkBalls and CheckPrizes into out, without copying the record around; returns the
+    /// sums that the hand's bookkeeping reads.
+    HandSums Evaluate(int count, bool extra, bool canJack, SlotResult& out) const;
     void Mark(int count, SlotResult& out) const;
     /// Clears what an evaluation fills, keeping the marks, then scores.
     void Check(SlotResult& out, bool extra, bool canJack) const;
-    /// Adds the open cards' paid and good patterns into a cleared record.
-    void Score(SlotResult& out, bool extra, bool canJack) const;
+    /// The price rule over counted good patterns per kind, goods(k) for kind k.
+    template <class Goods>
+    int ExtraPriceFrom(int ballPos, Goods goods) const;
 
     Services services_;
     // The default generator seen through its concrete type, so the ball shuffle can inline
     // its draws; nullptr for any other source. Draws and their order stay the same.
     XoshiroRandom* xoshiro_ = nullptr;
+    /// The inner loops for the instruction set chosen when the game object was made.
+    const HandKernel* kernel_ = nullptr;
+    /// The card references as places in a word of marks; follows UpdateCardReference.
+    BallPlaces places_{cardReference};
+    /// The log throws every line away, so the debug aid need not ask it each hand.
+    bool silentLog_ = false;
 };
 
 }  // namespace bingo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/RandomSource.h"
@@ -8,7 +9,9 @@
 namespace bingo {
 
 /// The default generator: xoshiro256** seeded through SplitMix64, with Lemire's bounded
-/// integers, so that a seed reproduces a run on any machine.
+/// integers, so that a seed reproduces a run on any machine. It can run its recurrence ahead
+/// of the draws, where that overlaps other work; draws take the words computed ahead first,
+/// so every value comes out as it would without.
 class XoshiroRandom final : public RandomSource {
 public:
     /// Seeded from the system's entropy; Seed() tells which seed was taken.
@@ -23,6 +26,32 @@ public:
     /// The next raw 64-bit output.
     uint64_t Next();
 
+    /// The most words the generator holds ahead.
+    static constexpr int kAheadMax = 64;
+    /// Runs the recurrence ahead until count words (at most kAheadMax) wait.
+    void Prepare(int count);
+    /// The words behind the next count outputs (at most kAheadMax), prepared if need be and
+    /// taken as count calls of Next() would take them. Valid until the next call.
+    const uint64_t* TakeAhead(int count);
+    /// Puts back the last count words taken, when nothing was drawn since.
+    void PutBack(int count);
+
+    /// The recurrence handed to a caller's own loop, so that it overlaps the caller's work:
+    /// run Step on the four state words count times, storing the i-th result at words[i],
+    /// then give the stretch back to EndAhead.
+    struct Stretch {
+        uint64_t s0, s1, s2, s3;
+        uint64_t* words;
+        int count;
+    };
+    /// The stretch that brings the words waiting up to count (at most kAheadMax).
+    Stretch BeginAhead(int count);
+    void EndAhead(const Stretch& stretch);
+    /// One step of the recurrence; returns the word behind the output.
+    static uint64_t Step(uint64_t& s0, uint64_t& s1, uint64_t& s2, uint64_t& s3);
+    /// The output of the word behind it.
+    static constexpr uint64_t Output(uint64_t word) { return Rotl(word * 5, 7) * 9; }
+
     uint64_t Seed() const { return seed_; }
 
     /// A 64-bit seed from the system's entropy source.
@@ -36,18 +65,81 @@ private:
 
     std::array<uint64_t, 4> s_{};
     uint64_t seed_ = 0;
+    /// Words computed ahead: those from aheadPos_ to aheadEnd_ wait to be drawn.
+    std::array<uint64_t, kAheadMax> ahead_{};
+    int32_t aheadPos_ = 0;
+    int32_t aheadEnd_ = 0;
 };
 
+inline uint64_t XoshiroRandom::Step(uint64_t& s0, uint64_t& s1, uint64_t& s2, uint64_t& s3) {
+    const uint64_t word = s1;
+    const uint64_t t = s1 << 17;
+    s2 ^= s0;
+    s3 ^= s1;
+    s1 ^= s2;
+    s0 ^= s3;
+    s2 ^= t;
+    s3 = Rotl(s3, 45);
+    return word;
+}
+
 inline uint64_t XoshiroRandom::Next() {
-    const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-    const uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = Rotl(s_[3], 45);
-    return result;
+    if (aheadPos_ != aheadEnd_) {
+        return Output(ahead_[static_cast<size_t>(aheadPos_++)]);
+    }
+    return Output(Step(s_[0], s_[1], s_[2], s_[3]));
+}
+
+inline void XoshiroRandom::Prepare(int count) {
+    int waiting = aheadEnd_ - aheadPos_;
+    if (waiting >= count) {
+        return;
+    }
+    if (aheadPos_ != 0) {
+        for (int i = 0; i < waiting; ++i) {
+            ahead_[static_cast<size_t>(i)] = ahead_[static_cast<size_t>(aheadPos_ + i)];
+        }
+        aheadPos_ = 0;
+    }
+    // Locals, so that the state stays in registers while the words are stored.
+    uint64_t s0 = s_[0];
+    uint64_t s1 = s_[1];
+    uint64_t s2 = s_[2];
+    uint64_t s3 = s_[3];
+    for (; waiting < count; ++waiting) {
+        ahead_[static_cast<size_t>(waiting)] = Step(s0, s1, s2, s3);
+    }
+    s_ = {s0, s1, s2, s3};
+    aheadEnd_ = count;
+}
+
+inline XoshiroRandom::Stretch XoshiroRandom::BeginAhead(int count) {
+    const int waiting = aheadEnd_ - aheadPos_;
+    if (aheadPos_ != 0) {
+        for (int i = 0; i < waiting; ++i) {
+            ahead_[static_cast<size_t>(i)] = ahead_[static_cast<size_t>(aheadPos_ + i)];
+        }
+        aheadPos_ = 0;
+        aheadEnd_ = waiting;
+    }
+    return {
+        s_[0], s_[1], s_[2], s_[3], ahead_.data() + waiting, count > waiting ? count - waiting : 0};
+}
+
+inline void XoshiroRandom::EndAhead(const Stretch& stretch) {
+    s_ = {stretch.s0, stretch.s1, stretch.s2, stretch.s3};
+    aheadEnd_ += stretch.count;
+}
+
+inline const uint64_t* XoshiroRandom::TakeAhead(int count) {
+    Prepare(count);
+    const uint64_t* words = ahead_.data() + aheadPos_;
+    aheadPos_ += count;
+    return words;
+}
+
+inline void XoshiroRandom::PutBack(int count) {
+    aheadPos_ -= count;
 }
 
 inline int32_t XoshiroRandom::Range(int32_t min, int32_t max) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <string>
 
 #include "model/SlotConf.h"
+#include "tests/model/PlainEvaluation.h"
 #include "tests/model/SlotFixture.h"
 
 namespace bingo {
@@ -120,75 +122,21 @@ TEST_F(EvaluationTest, MarkBallsMarksTheFirstCountBallsOnTheirCards) {
     EXPECT_EQ(slot.result.prizeTotal, 0u);  // asking for an evaluation leaves the hand alone
 }
 
-/// The rule written out plainly, pattern against every earlier pattern.
-SlotResult Reference(uint32_t marks, uint32_t bet) {
-    SlotResult r;
-    BingoCardResult& c = r.cards[0];
-    c.maskMark = marks;
-    for (int j = 0; j < 19; ++j) {
-        const uint32_t p = SlotConf::prizeMask[j][0];
-        const uint32_t k = SlotConf::prizeMask[j][1];
-        const uint32_t missing = p & ~marks;
-        const int n = std::popcount(missing);
-        if (n > 1) {
-            continue;
-        }
-        bool hidden = false;
-        for (int q = 0; q < j; ++q) {
-            const uint32_t pq = SlotConf::prizeMask[q][0];
-            if ((p & ~pq) == 0 && std::popcount(pq & ~marks) == n) {
-                hidden = true;
-            }
-        }
-        if (hidden) {
-            continue;
-        }
-        const uint32_t value = SlotConf::prizeTable[k] * bet;
-        if (n == 0) {
-            c.maskPrize |= p;
-            c.maskPrizeId |= 1u << k;
-            c.maskMaskId |= 1u << j;
-            c.prize += value;
-            r.prizeCount[k] += 1;
-        } else {
-            c.maskGood |= missing;
-            c.maskGoodId |= 1u << k;
-            c.maskMaskGoodId |= 1u << j;
-            r.maskPrizeGood[k] |= missing;
-            r.goodCount[k] += 1;
-            c.extraWin[std::countr_zero(missing)] += value;
-            r.goodTotal += value;
-        }
-    }
-    r.prizeTotal = c.prize;
-    r.maskMaskId = c.maskMaskId;
-    return r;
-}
-
 // Every one of the 32768 mark sets, against the plain rule; and a card's prize never falls
 // when one more cell is marked.
 TEST_F(EvaluationTest, EveryMarkSetMatchesThePlainRuleAndPrizesNeverFall) {
     slot.data.bet = 3;
     int mismatches = 0;
     for (uint32_t marks = 0; marks <= 0x7FFF; ++marks) {
-        const SlotResult got = Evaluate(marks);
-        const SlotResult want = Reference(marks, 3);
-        const BingoCardResult& g = got.cards[0];
-        const BingoCardResult& w = want.cards[0];
-        const bool same = g.maskGood == w.maskGood && g.maskPrize == w.maskPrize &&
-                          g.prize == w.prize && g.maskGoodId == w.maskGoodId &&
-                          g.maskPrizeId == w.maskPrizeId && g.maskMaskId == w.maskMaskId &&
-                          g.maskMaskGoodId == w.maskMaskGoodId && g.extraWin == w.extraWin &&
-                          got.maskPrizeGood == want.maskPrizeGood &&
-                          got.goodCount == want.goodCount && got.prizeCount == want.prizeCount &&
-                          got.prizeTotal == want.prizeTotal && got.goodTotal == want.goodTotal &&
-                          got.maskMaskId == want.maskMaskId;
-        if (!same && ++mismatches <= 5) {
-            ADD_FAILURE() << "marks 0x" << std::hex << marks;
+        const SlotResult want = PlainEvaluation({marks, 0, 0, 0}, 1, 3, true, true);
+        const std::string difference = ResultDifference(want, Evaluate(marks));
+        if (!difference.empty() && ++mismatches <= 5) {
+            ADD_FAILURE() << "marks 0x" << std::hex << marks << ": " << difference;
         }
         for (int cell = 0; cell < 15; ++cell) {
             if (((marks >> cell) & 1u) == 0 &&
-                Reference(marks | (1u << cell), 3).prizeTotal < want.prizeTotal) {
+                PlainEvaluation({marks | (1u << cell), 0, 0, 0}, 1, 3, true, true).prizeTotal <
+                    want.prizeTotal) {
                 ADD_FAILURE() << "prize falls at 0x" << std::hex << marks << " + " << cell;
             }
         }

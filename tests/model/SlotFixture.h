@@ -23,6 +23,11 @@ struct SlotProbe {
     static void PrizeMove(Slot& slot, int card) { slot.PrizeMove(card); }
     static int RandBit(Slot& slot, uint32_t mask) { return slot.RandBit(mask); }
     static int BitCount(int i) { return Slot::BitCount(i); }
+    static void Evaluate(const Slot& slot, int count, bool extra, bool canJack, SlotResult& out) {
+        slot.Evaluate(count, extra, canJack, out);
+    }
+    /// Runs the game object's inner loops on another instruction-set level.
+    static void UseLevel(Slot& slot, SimdLevel level) { slot.kernel_ = &HandKernel::For(level); }
 };
 
 /// A scripted source that also records the range of every draw, so tests can check the

@@ -52,6 +52,60 @@ TEST(XoshiroRandom, RejectionDrawsFurtherOutputs) {
     EXPECT_EQ(random.Range(0, 60), 1);
 }
 
+// Words computed ahead, taken in batches, put back, or run by a caller's own loop: the values
+// drawn stay those of a generator that never ran ahead.
+TEST(XoshiroRandom, WordsComputedAheadComeOutAsWithout) {
+    XoshiroRandom plain(20261224);
+    XoshiroRandom ahead(20261224);
+    int drawn = 0;
+    auto expectNext = [&](uint64_t value) {
+        ASSERT_EQ(value, plain.Next()) << "value " << drawn;
+        ++drawn;
+    };
+    for (int round = 0; round < 40; ++round) {
+        const int n = 1 + (round * 7) % XoshiroRandom::kAheadMax;
+        switch (round % 5) {
+            case 0:
+                ahead.Prepare(n);
+                break;
+            case 1: {
+                const uint64_t* words = ahead.TakeAhead(n);
+                for (int i = 0; i < n; ++i) {
+                    expectNext(XoshiroRandom::Output(words[i]));
+                }
+                break;
+            }
+            case 2:
+                ahead.TakeAhead(n);
+                ahead.PutBack(n);
+                break;
+            case 3: {
+                XoshiroRandom::Stretch stretch = ahead.BeginAhead(n);
+                for (int i = 0; i < stretch.count; ++i) {
+                    stretch.words[i] =
+                        XoshiroRandom::Step(stretch.s0, stretch.s1, stretch.s2, stretch.s3);
+                }
+                ahead.EndAhead(stretch);
+                break;
+            }
+            default:
+                for (int i = 0; i < round % 4; ++i) {
+                    const int32_t value = ahead.Range(0, 100);
+                    ASSERT_EQ(value, plain.Range(0, 100));
+                }
+                break;
+        }
+        expectNext(ahead.Next());
+    }
+    // A copy carries what was computed ahead.
+    ahead.Prepare(XoshiroRandom::kAheadMax);
+    XoshiroRandom copy = ahead;
+    XoshiroRandom plainCopy = plain;
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(copy.Next(), plainCopy.Next());
+    }
+}
+
 TEST(XoshiroRandom, RangeStaysInBoundsAndCoversThem) {
     XoshiroRandom random(7);
     std::vector<int32_t> seen(15, 0);

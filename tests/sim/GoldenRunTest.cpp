@@ -1,6 +1,9 @@
-// Golden runs: the simulator's output for fixed seeds and settings, recorded once from the
-// build of commit 5877cb4 (`bingo-sim ARGS --json`) and never re-recorded. Any change to the
-// draws, their order or the rules shows here as a changed line or total.
+// Golden runs: the simulator's output for fixed seeds and settings, recorded once
+// (`bingo-sim ARGS --json`) and never re-recorded: the first nineteen cases from the build of
+// commit 5877cb4, the grid of every card count, bet 1, 7, 10 and extra 0, 3, 11 (sequential
+// traces and chunked totals) and the jackpot trace from that of 6bd01f4, whose game code is
+// the same. Any change to the draws, their order or the rules shows here as a changed line or
+// total.
 //
 // tests/sim/golden/cases.txt lists "name|arguments". name.txt holds what the run wrote: the
 // start message, the statistics lines and trace lines exactly, then the JSON summary. For the
@@ -18,6 +21,8 @@
 #include <vector>
 
 #include "app/sim/SimMain.h"
+#include "platform/SimdLevel.h"
+#include "tests/support/SimdLevels.h"
 
 namespace bingo {
 namespace {
@@ -105,7 +110,14 @@ std::string FirstDifference(const std::string& want, const std::string& got) {
     }
 }
 
-TEST(GoldenRuns, SimulatorOutputIsBitForBitAsRecorded) {
+// On every instruction-set level the processor runs: each must give the same games.
+class GoldenRuns : public ::testing::TestWithParam<SimdLevel> {
+protected:
+    void SetUp() override { ASSERT_TRUE(SetSimdLevel(GetParam())); }
+    void TearDown() override { SetSimdLevel(SupportedSimdLevel()); }
+};
+
+TEST_P(GoldenRuns, SimulatorOutputIsBitForBitAsRecorded) {
     const std::vector<GoldenCase> cases = Cases();
     ASSERT_GE(cases.size(), 10u) << "golden case list missing";
     for (const GoldenCase& c : cases) {
@@ -151,6 +163,8 @@ TEST(GoldenRuns, SimulatorOutputIsBitForBitAsRecorded) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, GoldenRuns, ::testing::ValuesIn(SupportedLevels()), LevelName);
 
 }  // namespace
 }  // namespace bingo
