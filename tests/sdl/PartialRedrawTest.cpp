@@ -2,8 +2,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "app/game/GameScene.h"
 #include "app/game/PressScript.h"
@@ -58,6 +63,7 @@ protected:
             return false;
         }
         fonts = *found;
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // presents need not wait for a refresh here
         SdlWindow::Options look;
         look.width = 640;
         look.height = 360;
@@ -119,20 +125,20 @@ protected:
         }
     }
 
-    // Runs frames of the game, each drawn both ways and compared.
+    // Runs frames of the game, each drawn in part, and whole too to compare.
     void Frames(int32_t count) {
         for (int32_t i = 0; i < count && !HasFatalFailure(); ++i) {
             stage->Frame(1.0f / 60.0f);
             const RecordedFrame& frame = recorder.Frames().back();
             const int64_t before = painter->PresentedFrames();
             Replay(frame, *painter);
-            Replay(frame, *reference);
-            ++compared;
             if (painter->PresentedFrames() > before) {
                 ++drawn;
                 const int64_t area = static_cast<int64_t>(frame.width) * frame.height;
                 inPart += painter->LastDrawnPixels() < area ? 1 : 0;
             }
+            ++frames;
+            Replay(frame, *reference);
             Compare();
             recorder.Frames().clear();
         }
@@ -164,6 +170,12 @@ protected:
         int32_t firstX = -1;
         int32_t firstY = -1;
         for (int32_t y = 0; y < picture->h; ++y) {
+            const auto* drawnRow =
+                static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch;
+            const auto* wantRow = static_cast<const uint8_t*>(want->pixels) + y * want->pitch;
+            if (std::memcmp(drawnRow, wantRow, static_cast<size_t>(picture->w) * 4) == 0) {
+                continue;  // the same to the byte, alpha included
+            }
             for (int32_t x = 0; x < picture->w; ++x) {
                 if (sdltest::RgbAt(picture, x, y) != sdltest::RgbAt(want, x, y)) {
                     if (differ++ == 0) {
@@ -177,7 +189,7 @@ protected:
             const auto folder = sdltest::TempFolder("partial_redraw");
             IMG_SavePNG(picture, (folder / "partial.png").c_str());
             IMG_SavePNG(want, (folder / "whole.png").c_str());
-            ADD_FAILURE() << "frame " << compared << " (" << scene->ShownScreen() << "): " << differ
+            ADD_FAILURE() << "frame " << frames << " (" << scene->ShownScreen() << "): " << differ
                           << " pixels differ, the first at " << firstX << "," << firstY << ": "
                           << std::hex << sdltest::RgbAt(picture, firstX, firstY)
                           << " drawn in part, " << sdltest::RgbAt(want, firstX, firstY)
@@ -255,7 +267,7 @@ protected:
     std::unique_ptr<Stage> stage;
     std::unique_ptr<GameScene> scene;
     RecordingPainter recorder;
-    int32_t compared = 0;
+    int32_t frames = 0;
     int32_t drawn = 0;   // frames the painter drew (the others matched the last one)
     int32_t inPart = 0;  // of those, frames it drew only in part
     RendererKind kind_ = RendererKind::Software;
@@ -266,16 +278,20 @@ TEST_F(PartialRedrawTest, SoftwareWindowDrawsWhatAWholeRedrawDraws) {
     ASSERT_TRUE(Open(RendererKind::Software));
     ASSERT_NO_FATAL_FAILURE(PlayTheSequence());
     // Most frames were drawn in part; otherwise the comparison proved little.
-    EXPECT_GT(inPart, drawn * 3 / 4) << inPart << " of " << drawn << " drawn, " << compared;
+    EXPECT_GT(inPart, drawn * 3 / 4) << inPart << " of " << drawn << " drawn";
 }
 
 TEST_F(PartialRedrawTest, AcceleratedRendererDrawsWhatAWholeRedrawDraws) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's EGL keeps some allocations to the end of the process; they are not ours to find.
+    __lsan::ScopedDisabler mesaKeepsItsOwn;
+#endif
     // Mesa's EGL gives the offscreen driver an OpenGL renderer, display or not.
     if (!sdltest::StartSdlOn("offscreen", false) || !Open(RendererKind::Accelerated)) {
         GTEST_SKIP() << "no accelerated renderer here (it needs a process of its own)";
     }
     ASSERT_NO_FATAL_FAILURE(PlayTheSequence());
-    EXPECT_GT(inPart, drawn * 3 / 4) << inPart << " of " << drawn << " drawn, " << compared;
+    EXPECT_GT(inPart, drawn * 3 / 4) << inPart << " of " << drawn << " drawn";
 }
 
 }  // namespace
