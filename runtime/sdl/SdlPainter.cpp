@@ -417,7 +417,9 @@ void SdlPainter::Present() {
     SDL_Rect rects[DirtyRegion::kMaxRects];
     int count = 0;
     for (const PixelRect& r : region_.Rects()) {
-        rects[count++] = {r.x, r.y, r.w, r.h};
+        if (count < DirtyRegion::kMaxRects) {
+            rects[count++] = {r.x, r.y, r.w, r.h};
+        }
     }
     SDL_UpdateWindowSurfaceRects(window_, rects, count);
 }
