@@ -9,6 +9,8 @@ play=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcli11-dev nlohmann-json3-dev libfmt-dev libfontconfig-dev
   fonts-dejavu-core
+  # Mesa's OpenGL through EGL: the painter's pixel test draws on an accelerated renderer too.
+  libegl1 libegl-mesa0 libgl1-mesa-dri
 )
 # The test frameworks, Open MPI for the suite's MPI bingo-sim, the validators of the desktop
 # files, the package tools (dpkg-shlibdeps needs file) and groff for the manual pages.

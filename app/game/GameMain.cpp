@@ -243,13 +243,15 @@ SdlWindow::Options WindowLook(const GameOptions& options, const std::string& mem
     look.x = last.x;
     look.y = last.y;
     look.icon = options.assets + "/icon.png";
+    look.renderer = options.renderer;
     return look;
 }
 
-/// One line at the start saying what draws the frames, for reports of slow or odd drawing.
+/// One line at the start saying what draws the frames and why, for reports of slow or odd
+/// drawing.
 void LogRenderer(const SdlWindow& window, DebugLog& log) {
     log.Write("Renderer: " + window.RendererName() +
-              (window.HasVsync() ? ", vsync" : ", no vsync"));
+              (window.HasVsync() ? ", vsync" : ", no vsync") + " (" + window.RendererNote() + ")");
 }
 
 int RunWindow(const GameOptions& options, const std::string& memory, Resources& res,

@@ -122,6 +122,13 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
         ->type_name("DIR");
     bool noSound = false;
     app.add_flag("--no-sound", noSound, "Play no sound");
+    std::string renderer;
+    CLI::Option* rendererOption =
+        app.add_option("--renderer", renderer,
+                       "What the window draws with: software, accelerated, or auto (default: "
+                       "accelerated on a real GPU, software where the accelerated renderer "
+                       "rasterises on the CPU)")
+            ->type_name("KIND");
     app.add_flag("--simulator", options.simulator,
                  "Show the simulator panel: the play button then runs the payout simulation");
     std::string press;
@@ -191,6 +198,14 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
                       std::to_string(GameOptions::sizeMin) + " to " +
                       std::to_string(GameOptions::sizeMax) + " (like 1280x720), not \"" + window +
                       "\"");
+    }
+    if (rendererOption->count() > 0) {
+        const std::optional<RendererKind> kind = RendererChoice::Parse(renderer);
+        if (!kind) {
+            return Refuse("--renderer must be software, accelerated or auto, not \"" + renderer +
+                          "\"");
+        }
+        options.renderer = *kind;
     }
     if (seedOption->count() > 0) {
         options.seed = ParseWhole<uint64_t>(seed);

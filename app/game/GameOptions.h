@@ -7,6 +7,7 @@
 
 #include "app/game/GameSettings.h"
 #include "app/game/PressScript.h"
+#include "runtime/sdl/RendererChoice.h"
 
 namespace bingo {
 
@@ -28,6 +29,8 @@ struct GameOptions {
     std::vector<PressStep> presses;  // scripted presses (--press)
     std::optional<uint64_t> seed;    // the game's random seed; none: from entropy
     std::string settingsFile;        // the settings file read
+    /// What the window draws with.
+    RendererKind renderer = RendererKind::Auto;
     /// Built-in defaults, then the settings file, then --set, then --no-ads and --preferences.
     GameSettings settings;
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "runtime/sdl/DrawListDiff.h"
+#include "runtime/sdl/RendererChoice.h"
 #include "runtime/sdl/SdlSpriteCatalog.h"
 
 namespace bingo {
@@ -79,25 +81,45 @@ float AlignedStart(int32_t where, float box, float content) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const SdlSpriteCatalog& sprites, FontFiles fonts)
-    : renderer_(renderer), sprites_(sprites), texts_(renderer, std::move(fonts)) {
+    : SdlPainter(renderer, sprites, std::move(fonts), Settings{}) {}
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, const SdlSpriteCatalog& sprites, FontFiles fonts,
+                       Settings settings)
+    : renderer_(renderer),
+      sprites_(sprites),
+      settings_(settings),
+      texts_(renderer, std::move(fonts)),
+      scaled_(renderer) {
     SDL_RendererInfo info;
+    bool targets = false;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     }
-    onWindow_ = SDL_RenderGetWindow(renderer_) != nullptr;
-    if (onWindow_) {
+    vsync_ = RendererChoice::PresentsWithVsync(renderer_);
+    if (software_) {
+        keep_ = Keep::Surface;
+    } else if (targets) {
+        keep_ = Keep::Texture;
+    }
+    window_ = SDL_RenderGetWindow(renderer_);
+    if (window_ != nullptr) {
         SDL_AddEventWatch(&SdlPainter::WatchEvents, this);
     }
+    texts_.SetReleaseListener([this](SDL_Texture* texture) { OnTextReleased(texture); });
     lastFrameEnd_ = SDL_GetPerformanceCounter();
 }
 
 SdlPainter::~SdlPainter() {
-    if (onWindow_) {
+    if (window_ != nullptr) {
         SDL_DelEventWatch(&SdlPainter::WatchEvents, this);
+    }
+    if (frame_ != nullptr) {
+        SDL_DestroyTexture(frame_);
     }
     for (SDL_Texture* texture : textures_) {
         if (texture != nullptr) {
+            scaled_.Forget(texture);
             SDL_DestroyTexture(texture);
         }
     }
@@ -141,7 +163,7 @@ void SdlPainter::Add(SDL_Texture* texture, float cx, float cy, const float right
     if (color[3] == 0) {
         return;  // blends to nothing
     }
-    Quad q;
+    PaintQuad q;
     q.texture = texture;
     const float r = left + width;
     const float b = top + height;
@@ -168,12 +190,27 @@ void SdlPainter::Add(SDL_Texture* texture, float cx, float cy, const float right
     std::copy(color, color + 4, q.color);
     q.width = width;
     q.height = height;
-    // Not on the software renderer: there an unblended copy takes another scaling path, whose
-    // pixels differ from the blended one's.
-    q.opaque = !software_ && opaqueTexture && color[3] == 255;
+    const bool white = color[0] == 255 && color[1] == 255 && color[2] == 255 && color[3] == 255;
+    if (software_ && q.upright) {
+        // Exactly the pixels the software renderer copies to: it cuts the rectangle's floats
+        // to whole pixels.
+        q.bounds = {static_cast<int32_t>(q.x[0]), static_cast<int32_t>(q.y[0]),
+                    static_cast<int32_t>(width), static_cast<int32_t>(height)};
+        if (q.bounds.Empty()) {
+            return;  // draws nothing
+        }
+        // An opaque picture copied pixel for pixel may skip blending: that gives the same
+        // pixels. Scaled by the renderer as it draws, it may not: unblended scaling differs.
+        q.opaque = opaqueTexture && white && settings_.prescale;
+    } else {
+        const auto left0 = static_cast<int32_t>(std::floor(minX)) - 1;
+        const auto top0 = static_cast<int32_t>(std::floor(minY)) - 1;
+        q.bounds = {left0, top0, static_cast<int32_t>(std::ceil(maxX)) + 1 - left0,
+                    static_cast<int32_t>(std::ceil(maxY)) + 1 - top0};
+        q.opaque = !software_ && opaqueTexture && color[3] == 255;
+    }
     quads_.push_back(q);
 }
-
 void SdlPainter::DrawImage(const ImageDraw& image) {
     bool opaque = false;
     SDL_Texture* texture = TextureOf(image.sprite, &opaque);
@@ -248,94 +285,201 @@ void SdlPainter::EndFrame() {
     if (Unchanged()) {
         WaitOutRefresh();
     } else {
-        invalid_ = false;
-        Submit();
-        SDL_RenderPresent(renderer_);
+        const bool ready = FrameReady();  // first: it makes the kept frame when there is none
+        const bool whole = invalid_.exchange(false) || !ready || !settings_.partial ||
+                           keep_ == Keep::None || width_ != shownWidth_ || height_ != shownHeight_;
+        region_.Reset(width_, height_);
+        if (whole) {
+            region_.MarkFull();
+        } else {
+            AddChangedBounds(shown_, quads_, region_);
+        }
+        Draw();
+        Present();
         ++presented_;
         shown_.swap(quads_);
         shownWidth_ = width_;
         shownHeight_ = height_;
-        shownTexts_ = texts_.Rasterised();
-        shownSpriteTextures_ = spriteTextures_;
     }
     lastFrameEnd_ = SDL_GetPerformanceCounter();
     texts_.EndFrame();
-}
-
-bool SdlPainter::Same(const Quad& a, const Quad& b) {
-    return a.texture == b.texture && std::equal(a.x, a.x + 4, b.x) &&
-           std::equal(a.y, a.y + 4, b.y) && a.width == b.width && a.height == b.height &&
-           std::equal(a.color, a.color + 4, b.color) && a.upright == b.upright &&
-           a.opaque == b.opaque;
+    scaled_.EndFrame();
 }
 
 bool SdlPainter::Unchanged() const {
-    // New textures may reuse a released one's address, so a frame that made any is drawn.
     return !invalid_ && width_ == shownWidth_ && height_ == shownHeight_ &&
-           texts_.Rasterised() == shownTexts_ && spriteTextures_ == shownSpriteTextures_ &&
-           std::equal(quads_.begin(), quads_.end(), shown_.begin(), shown_.end(), &Same);
+           std::equal(quads_.begin(), quads_.end(), shown_.begin(), shown_.end(), &SameQuad);
 }
 
-void SdlPainter::WaitOutRefresh() {
-    if (!onWindow_ || !vsync_) {
-        return;  // the window loop paces itself without vsync
+bool SdlPainter::FrameReady() {
+    if (keep_ != Keep::Texture) {
+        return true;
     }
-    SDL_DisplayMode mode;
-    const int display = SDL_GetWindowDisplayIndex(SDL_RenderGetWindow(renderer_));
-    int rate = 60;
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
-        rate = mode.refresh_rate;
+    if (frame_ != nullptr && frameWidth_ == width_ && frameHeight_ == height_) {
+        return true;
     }
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double spent =
-        static_cast<double>(SDL_GetPerformanceCounter() - lastFrameEnd_) / frequency;
-    const double left = 1.0 / static_cast<double>(rate) - spent;
-    if (left > 0.0) {
-        SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    if (frame_ != nullptr) {
+        SDL_DestroyTexture(frame_);
+    }
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               width_, height_);
+    if (frame_ == nullptr) {
+        keep_ = Keep::None;  // draw every changed frame whole, straight to the window
+        return false;
+    }
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+    frameWidth_ = width_;
+    frameHeight_ = height_;
+    return false;  // a new frame holds nothing yet
+}
+
+void SdlPainter::OnTextReleased(SDL_Texture* texture) {
+    scaled_.Forget(texture);
+    // A frame still showing it could not be compared safely with one drawn from a new texture
+    // at the same address. The cache keeps texts that are drawn, so this is only a guard.
+    for (const PaintQuad& q : shown_) {
+        if (q.texture == texture) {
+            invalid_ = true;
+            return;
+        }
     }
 }
 
-void SdlPainter::Submit() {
+void SdlPainter::Draw() {
+    if (region_.Empty()) {
+        return;
+    }
+    if (keep_ == Keep::Texture) {
+        SDL_SetRenderTarget(renderer_, frame_);
+    }
+    drawn_.assign(quads_.size(), nullptr);
+    for (const PixelRect& rect : region_.Rects()) {
+        DrawRect(rect, region_.Full());
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (keep_ == Keep::Texture) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+}
+
+void SdlPainter::DrawRect(const PixelRect& rect, bool whole) {
+    touching_.clear();
+    for (size_t i = 0; i < quads_.size(); ++i) {
+        if (whole || Overlap(quads_[i].bounds, rect)) {
+            touching_.push_back(i);
+            DrawnTexture(i);  // before the clip: making a scaled copy switches the target
+        }
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (whole) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    } else {
+        const SDL_Rect clip{rect.x, rect.y, rect.w, rect.h};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &clip);
+    }
     if (software_) {
-        for (const Quad& q : quads_) {
-            SubmitOne(q);
+        for (size_t i : touching_) {
+            SubmitOne(i);
         }
         return;
     }
     // A GPU renderer takes a run of quads of one texture as one draw.
     size_t begin = 0;
-    for (size_t i = 1; i <= quads_.size(); ++i) {
-        if (i == quads_.size() || quads_[i].texture != quads_[begin].texture ||
-            quads_[i].opaque != quads_[begin].opaque) {
-            SubmitRun(begin, i);
-            begin = i;
+    for (size_t k = 1; k <= touching_.size(); ++k) {
+        const PaintQuad& first = quads_[touching_[begin]];
+        if (k == touching_.size() || quads_[touching_[k]].texture != first.texture ||
+            quads_[touching_[k]].opaque != first.opaque) {
+            SubmitRun(touching_.data() + begin, touching_.data() + k);
+            begin = k;
         }
     }
 }
 
-void SdlPainter::SubmitOne(const Quad& q) {
-    SDL_SetTextureBlendMode(q.texture, q.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // Upright and unmirrored, as most elements are: a plain scaled copy, which the software
-    // renderer blits far faster than it rasterises two triangles.
-    if (q.upright) {
-        SDL_SetTextureColorMod(q.texture, q.color[0], q.color[1], q.color[2]);
-        SDL_SetTextureAlphaMod(q.texture, q.color[3]);
-        const SDL_FRect dst{q.x[0], q.y[0], q.width, q.height};
-        SDL_RenderCopyF(renderer_, q.texture, nullptr, &dst);
+void SdlPainter::Present() {
+    if (region_.Empty()) {
         return;
     }
-    SubmitRun(static_cast<size_t>(&q - quads_.data()), static_cast<size_t>(&q - quads_.data()) + 1);
+    if (window_ == nullptr) {
+        SDL_RenderFlush(renderer_);  // a picture in memory: it only has to be up to date
+        return;
+    }
+    if (keep_ != Keep::Surface || region_.Full()) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The software renderer draws on the window's surface: send the window what changed.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect rects[DirtyRegion::kMaxRects];
+    int count = 0;
+    for (const PixelRect& r : region_.Rects()) {
+        if (count < DirtyRegion::kMaxRects) {
+            rects[count++] = {r.x, r.y, r.w, r.h};
+        }
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects, count);
 }
 
-void SdlPainter::SubmitRun(size_t begin, size_t end) {
+bool SdlPainter::ReadFrame(SDL_Surface* picture) {
+    if (keep_ == Keep::None || shownWidth_ != picture->w || shownHeight_ != picture->h ||
+        picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    if (keep_ == Keep::Texture) {
+        SDL_SetRenderTarget(renderer_, frame_);
+    }
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           picture->pixels, picture->pitch) == 0;
+    if (keep_ == Keep::Texture) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    return read;
+}
+
+SDL_Texture* SdlPainter::DrawnTexture(size_t index) {
+    if (drawn_[index] != nullptr) {
+        return drawn_[index];
+    }
+    PaintQuad& q = quads_[index];
+    SDL_Texture* texture = q.texture;
+    if (software_ && q.upright && settings_.prescale) {
+        texture = scaled_.Get(q.texture, q.bounds.w, q.bounds.h);
+        if (texture == nullptr) {
+            texture = q.texture;  // no copy: the renderer scales it, blending
+            q.opaque = false;
+        }
+    }
+    drawn_[index] = texture;
+    return texture;
+}
+
+void SdlPainter::SubmitOne(size_t index) {
+    const PaintQuad& q = quads_[index];
+    SDL_Texture* texture = drawn_[index];
+    // Upright and unmirrored, as most elements are: a plain copy, which the software renderer
+    // blits far faster than it rasterises two triangles.
+    if (!q.upright) {
+        SubmitRun(&index, &index + 1);
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, q.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, q.color[0], q.color[1], q.color[2]);
+    SDL_SetTextureAlphaMod(texture, q.color[3]);
+    const SDL_Rect dst{q.bounds.x, q.bounds.y, q.bounds.w, q.bounds.h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+}
+
+void SdlPainter::SubmitRun(const size_t* begin, const size_t* end) {
     xy_.clear();
     uv_.clear();
     colors_.clear();
     indices_.clear();
-    for (size_t i = begin; i < end; ++i) {
-        const Quad& q = quads_[i];
+    for (const size_t* i = begin; i != end; ++i) {
+        const PaintQuad& q = quads_[*i];
         const int base = static_cast<int>(colors_.size() / 4);
         for (int k = 0; k < 4; ++k) {
             xy_.push_back(q.x[k]);
@@ -348,13 +492,31 @@ void SdlPainter::SubmitRun(size_t begin, size_t end) {
             indices_.push_back(base + k);
         }
     }
-    SDL_Texture* texture = quads_[begin].texture;
-    SDL_SetTextureBlendMode(texture,
-                            quads_[begin].opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometryRaw(renderer_, texture, xy_.data(), 2 * sizeof(float),
+    const PaintQuad& first = quads_[*begin];
+    SDL_SetTextureBlendMode(first.texture, first.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometryRaw(renderer_, first.texture, xy_.data(), 2 * sizeof(float),
                           reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(SDL_Color),
                           uv_.data(), 2 * sizeof(float), static_cast<int>(colors_.size() / 4),
                           indices_.data(), static_cast<int>(indices_.size()), sizeof(int));
+}
+
+void SdlPainter::WaitOutRefresh() {
+    if (window_ == nullptr || !vsync_) {
+        return;  // the window loop paces itself without vsync
+    }
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    int rate = 60;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        rate = mode.refresh_rate;
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - lastFrameEnd_) / frequency;
+    const double left = 1.0 / static_cast<double>(rate) - spent;
+    if (left > 0.0) {
+        SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    }
 }
 
 SDL_Texture* SdlPainter::TextureOf(Sprite sprite, bool* opaque) {
@@ -371,7 +533,6 @@ SDL_Texture* SdlPainter::TextureOf(Sprite sprite, bool* opaque) {
     if (texture == nullptr) {
         texture = SDL_CreateTextureFromSurface(renderer_, picture);
         if (texture != nullptr) {
-            ++spriteTextures_;
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             opaque_[index] = Opaque(picture) ? 1 : 0;

@@ -2,14 +2,20 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runtime/Painter.h"
+#include "runtime/sdl/DirtyRegion.h"
 #include "runtime/sdl/FontFiles.h"
+#include "runtime/sdl/PaintQuad.h"
+#include "runtime/sdl/ScaledTextures.h"
 #include "runtime/sdl/TextCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Window;
 union SDL_Event;
 
 namespace bingo {
@@ -20,13 +26,32 @@ class SdlSpriteCatalog;
 /// Images and texts are textured quads mapped through the element's exact transform, so
 /// rotation, scale, mirroring and colour all come out as the tree says.
 ///
-/// A frame is collected first and drawn at EndFrame. When it is the same as the last one drawn
-/// on the same target, nothing is drawn or presented: the target still shows it. On a window
-/// that presents with vsync, such a frame waits out the refresh as a present would have.
+/// A frame is collected first and drawn at EndFrame, into a frame kept from one frame to the
+/// next: the software renderer's own surface (the window's, or the picture's), or a target
+/// texture on an accelerated renderer. Only what changed since the last frame drawn is drawn
+/// again: the rectangles that the quads which moved, appeared, vanished or changed covered
+/// before and cover now, each cleared and drawn over with the quads that touch it, clipped to
+/// it. A window on the software renderer is sent only those rectangles. A frame that equals
+/// the last one costs nothing; on a window that presents with vsync, it waits out the refresh
+/// as a present would have.
+///
+/// On the software renderer, pictures drawn upright at a size other than their own are scaled
+/// once to that size and kept (ScaledTextures): the same pixels the renderer would make in
+/// every frame, for a plain copy's cost, and a copy can be clipped without moving a pixel.
 class SdlPainter final : public Painter {
 public:
+    struct Settings {
+        /// Draw only what changed; otherwise every changed frame is drawn whole (into the kept
+        /// frame all the same, so both ways can be compared).
+        bool partial = true;
+        /// On the software renderer, scale pictures once to their drawn size.
+        bool prescale = true;
+    };
+
     /// Neither the renderer nor the catalogue is owned; both must outlive the painter.
     SdlPainter(SDL_Renderer* renderer, const SdlSpriteCatalog& sprites, FontFiles fonts);
+    SdlPainter(SDL_Renderer* renderer, const SdlSpriteCatalog& sprites, FontFiles fonts,
+               Settings settings);
     ~SdlPainter() override;
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
@@ -38,13 +63,24 @@ public:
 
     /// Rendered texts kept for later frames.
     const TextCache& Texts() const { return texts_; }
+    /// Pictures kept at their drawn size (software renderer).
+    const ScaledTextures& Scaled() const { return scaled_; }
 
-    /// Draws the next frame even if it matches the last one (the target lost its picture).
-    /// Window exposures and lost render targets do this by themselves.
+    /// Draws the next frame whole even if it matches the last one (the target lost its
+    /// picture). Window exposures and lost render targets do this by themselves.
     void Invalidate() { invalid_ = true; }
 
     /// Frames drawn and presented so far; frames that matched the last one do not count.
     int64_t PresentedFrames() const { return presented_; }
+
+    /// Copies the last frame drawn into `picture` (ARGB8888, the target's size). False when
+    /// the painter keeps no frame: an accelerated renderer without target textures.
+    bool ReadFrame(SDL_Surface* picture);
+
+    /// The rectangles drawn for the last frame drawn (the whole target when it was drawn
+    /// whole), and the pixels in them.
+    const std::vector<PixelRect>& LastDrawn() const { return region_.Rects(); }
+    int64_t LastDrawnPixels() const { return region_.Area(); }
 
     /// How a button that cannot be pressed is dimmed, and how a pressed one shrinks and darkens.
     static constexpr float kDisabledShade = 0.5f;
@@ -53,18 +89,13 @@ public:
     static constexpr float kPressedScale = 0.94f;
 
 private:
-    // One textured rectangle of the frame, in window pixels.
-    struct Quad {
-        SDL_Texture* texture = nullptr;
-        float x[4] = {};  // corners: top-left, top-right, bottom-right, bottom-left
-        float y[4] = {};
-        float width = 0.0f;  // of the unturned rectangle, exactly as laid out
-        float height = 0.0f;
-        uint8_t color[4] = {};  // r, g, b, a
-        bool upright = false;   // axis-aligned and unmirrored
-        bool opaque = false;    // covers what lies below: drawn without blending
+    // Where frames are kept between frames.
+    enum class Keep {
+        Surface,  // the software renderer's surface holds the last frame
+        Texture,  // a target texture of the accelerated renderer does
+        None,     // nothing does: every changed frame is drawn whole
     };
-    static bool Same(const Quad& a, const Quad& b);
+
     static int WatchEvents(void* painter, SDL_Event* event);
 
     SDL_Texture* TextureOf(Sprite sprite, bool* opaque);
@@ -72,35 +103,46 @@ private:
              float left, float top, float width, float height, const uint8_t color[4],
              bool opaqueTexture);
     bool Unchanged() const;
-    void Submit();
-    void SubmitOne(const Quad& q);
-    void SubmitRun(size_t begin, size_t end);
+    bool FrameReady();
+    void Draw();
+    void DrawRect(const PixelRect& rect, bool whole);
+    void Present();
+    SDL_Texture* DrawnTexture(size_t index);
+    void SubmitOne(size_t index);
+    void SubmitRun(const size_t* begin, const size_t* end);
     void WaitOutRefresh();
+    void OnTextReleased(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     const SdlSpriteCatalog& sprites_;
+    Settings settings_;
     TextCache texts_;
+    ScaledTextures scaled_;
     std::vector<SDL_Texture*> textures_;  // by sprite id, made on first use
     std::vector<uint8_t> opaque_;         // by sprite id: the picture has no see-through pixel
     bool software_ = false;               // blits upright quads; others take one batch a texture
     bool vsync_ = false;
-    bool onWindow_ = false;
+    SDL_Window* window_ = nullptr;
+    Keep keep_ = Keep::None;
+    SDL_Texture* frame_ = nullptr;  // the kept frame (Keep::Texture)
+    int32_t frameWidth_ = 0;
+    int32_t frameHeight_ = 0;
 
-    std::vector<Quad> quads_;  // the frame being collected
-    std::vector<Quad> shown_;  // the last frame drawn
-    int32_t width_ = 0;        // of the target, this frame and the last one drawn
+    std::vector<PaintQuad> quads_;  // the frame being collected
+    std::vector<PaintQuad> shown_;  // the last frame drawn
+    DirtyRegion region_;            // what the frame being drawn draws again
+    int32_t width_ = 0;             // of the target, this frame and the last one drawn
     int32_t height_ = 0;
     int32_t shownWidth_ = -1;
     int32_t shownHeight_ = -1;
-    uint64_t shownTexts_ = 0;  // texts rasterised when the last frame was drawn
-    int32_t spriteTextures_ = 0;
-    int32_t shownSpriteTextures_ = 0;
     std::atomic<bool> invalid_{true};
     int64_t presented_ = 0;
     uint64_t lastFrameEnd_ = 0;  // performance counter
 
-    std::vector<float> xy_;        // batch buffers, reused
-    std::vector<uint8_t> colors_;  // r, g, b, a a vertex
+    std::vector<SDL_Texture*> drawn_;  // by quad: the texture it is drawn from, or null
+    std::vector<size_t> touching_;     // quads meeting the rectangle being drawn
+    std::vector<float> xy_;            // batch buffers, reused
+    std::vector<uint8_t> colors_;      // r, g, b, a a vertex
     std::vector<float> uv_;
     std::vector<int> indices_;
 };

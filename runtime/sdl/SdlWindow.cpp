@@ -88,11 +88,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
             SDL_GetWindowPosition(window->window_, &place.x, &place.y);
             place.placed = true;
         }
-        window->renderer_ = SDL_CreateRenderer(
-            window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (window->renderer_ == nullptr) {
-            window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
-        }
+        window->renderer_ =
+            RendererChoice::Create(window->window_, options.renderer, &window->rendererNote_);
     }
     if (window->renderer_ == nullptr) {
         if (error != nullptr) {
@@ -100,10 +97,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
         }
         return nullptr;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(window->renderer_, &info) == 0) {
-        window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    }
+    window->vsync_ = RendererChoice::PresentsWithVsync(window->renderer_);
     return window;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/InputEvent.h"
+#include "runtime/sdl/RendererChoice.h"
 #include "runtime/sdl/WindowPlacement.h"
 
 struct SDL_Window;
@@ -15,10 +16,10 @@ namespace bingo {
 
 class Stage;
 
-/// The game's window: resizable, high-DPI aware, with a vsynced renderer when the system
-/// has one. F11 and Alt+Enter switch full screen; the close button asks the stage to quit. It
-/// keeps track of its windowed size and position, for the next run to start where this one
-/// ended.
+/// The game's window: resizable, high-DPI aware, with the renderer that RendererChoice picks
+/// (a vsynced accelerated one on a real GPU). F11 and Alt+Enter switch full screen; the close
+/// button asks the stage to quit. It keeps track of its windowed size and position, for the
+/// next run to start where this one ended.
 class SdlWindow {
 public:
     struct Options {
@@ -34,6 +35,7 @@ public:
         /// PNG shown by the desktop for the window (title bar, task switcher); empty or
         /// unreadable: the system's default.
         std::string icon = {};
+        RendererKind renderer = RendererKind::Auto;
     };
 
     /// Nothing when the window or its renderer cannot be made; `error` then says why.
@@ -43,6 +45,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
+
+    /// Why the renderer was chosen, for the debug log.
+    const std::string& RendererNote() const { return rendererNote_; }
 
     /// The drawable area in pixels (larger than the window's points on a high-DPI screen).
     void PixelSize(int32_t* width, int32_t* height) const;
@@ -75,6 +80,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::string rendererNote_;
     bool vsync_ = false;
     bool closed_ = false;
     WindowPlacement windowed_;

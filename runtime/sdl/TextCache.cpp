@@ -49,7 +49,7 @@ TextCache::TextCache(SDL_Renderer* renderer, FontFiles fonts, int32_t keepFrames
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) {
-        Release(entry.text);
+        Release(entry.text, false);
     }
     for (auto& [key, font] : fontHandles_) {
         TTF_CloseFont(font.font);
@@ -81,7 +81,7 @@ void TextCache::EndFrame() {
     }
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > keepFrames_) {
-            Release(it->second.text);
+            Release(it->second.text, true);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -142,12 +142,15 @@ bool TextCache::Rasterise(std::string_view utf8, const TextStyle& style, Rendere
     return true;
 }
 
-void TextCache::Release(RenderedText& text) {
-    if (text.fill != nullptr) {
-        SDL_DestroyTexture(text.fill);
-    }
-    if (text.outline != nullptr) {
-        SDL_DestroyTexture(text.outline);
+void TextCache::Release(RenderedText& text, bool tell) {
+    for (SDL_Texture* texture : {text.fill, text.outline}) {
+        if (texture == nullptr) {
+            continue;
+        }
+        if (tell && onRelease_) {
+            onRelease_(texture);
+        }
+        SDL_DestroyTexture(texture);
     }
     text = RenderedText{};
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "runtime/sdl/FontFiles.h"
 
@@ -54,9 +55,14 @@ public:
 
     std::size_t Size() const { return entries_.size(); }
 
-    /// Texts rasterised so far. A painter that keeps the last frame redraws when this grows,
-    /// since a new texture may sit at the address of one released earlier.
+    /// Texts rasterised so far.
     uint64_t Rasterised() const { return rasterised_; }
+
+    /// Called with each texture that an unused entry is about to release, so that whoever
+    /// keeps something made from it can let go first (the cache's own end releases silently).
+    void SetReleaseListener(std::function<void(SDL_Texture*)> listener) {
+        onRelease_ = std::move(listener);
+    }
 
 private:
     struct Key {
@@ -93,7 +99,7 @@ private:
 
     TTF_Font* FontFor(int32_t pixelSize, bool bold);
     bool Rasterise(std::string_view utf8, const TextStyle& style, RenderedText* out);
-    void Release(RenderedText& text);
+    void Release(RenderedText& text, bool tell);
 
     SDL_Renderer* renderer_;
     FontFiles fonts_;
@@ -103,6 +109,7 @@ private:
     std::unordered_map<Key, Entry, Hash, Equal> entries_;
     std::map<std::pair<int32_t, bool>, Font> fontHandles_;
     std::string scratch_;  // null-terminated copy for the C interface, reused
+    std::function<void(SDL_Texture*)> onRelease_;
 };
 
 }  // namespace bingo

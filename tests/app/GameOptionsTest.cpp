@@ -36,6 +36,7 @@ TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
     EXPECT_EQ(plain.options.settings.preferences, "/home/p/preferences.txt");
     EXPECT_EQ(plain.options.settingsFile, "/no/such/folder/settings.txt");
     EXPECT_FALSE(plain.options.settings.noAds);
+    EXPECT_EQ(plain.options.renderer, RendererKind::Auto);
 
     const GameParse all = Parse({"--headless",
                                  "--frames",
@@ -50,6 +51,8 @@ TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
                                  "--fonts",
                                  "/f",
                                  "--no-sound",
+                                 "--renderer",
+                                 "software",
                                  "--simulator",
                                  "--press",
                                  "60:play,400:extra",
@@ -69,6 +72,7 @@ TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
     EXPECT_EQ(o.assets, "/a");
     EXPECT_EQ(o.fonts, "/f");
     EXPECT_FALSE(o.sound);
+    EXPECT_EQ(o.renderer, RendererKind::Software);
     EXPECT_TRUE(o.simulator);
     ASSERT_EQ(o.presses.size(), 2u);
     EXPECT_EQ(o.presses[1].frame, 400);
@@ -107,6 +111,8 @@ TEST(GameOptionsTest, BadArgumentsAreRefusedNamingTheOption) {
         {{"--window", "1280x8193"}, "--window"},
         {{"--window", "1280x720x2"}, "--window"},
         {{"--screenshot"}, "--screenshot"},
+        {{"--renderer", "gpu"}, "--renderer"},
+        {{"--renderer", "Software"}, "--renderer"},
         {{"--assets", ""}, "--assets"},
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "18446744073709551616"}, "--seed"},

@@ -213,6 +213,36 @@ TEST_F(SceneToPngTest, PresentsOnlyFramesThatDifferFromTheLastOne) {
     EXPECT_TRUE(Near(shown, 0x00FF00)) << std::hex << shown;
 }
 
+TEST_F(SceneToPngTest, DrawsAgainOnlyWhereSomethingChanged) {
+    const Sprite white = sprites->Load("white");
+    AddImage("background", white, Color::FromRgb(kBackground), 0, 0, 1920, 1080);
+    Element& moving = AddImage("moving", white, Color::FromRgb(0xFF0000), -400, 0, 100, 100);
+    AddImage("still", white, Color::FromRgb(0x00FF00), 400, 0, 100, 100);
+    SdlPainter& painter = canvas->Painter();
+    stage.Frame(0.016f);
+    const int64_t whole = int64_t{960} * 540;
+    EXPECT_EQ(painter.LastDrawnPixels(), whole);
+
+    moving.position.x += 20.0f;  // 10 pixels to the right
+    stage.Frame(0.016f);
+    const PixelRect before{Px(-450), Py(50), 50, 50};
+    const PixelRect after{Px(-430), Py(50), 50, 50};
+    const PixelRect still{Px(350), Py(50), 50, 50};
+    PixelRect drawn;
+    for (const PixelRect& r : painter.LastDrawn()) {
+        drawn = Union(drawn, r);
+        EXPECT_FALSE(Overlap(r, still));
+    }
+    EXPECT_EQ(Intersection(drawn, Union(before, after)), Union(before, after));
+    EXPECT_LT(painter.LastDrawnPixels(), whole / 50);
+    EXPECT_TRUE(Near(RgbAt(canvas->Picture(), Px(-450) + 2, Py(0)), kBackground));
+    EXPECT_TRUE(Near(RgbAt(canvas->Picture(), Px(-380) + 2, Py(0)), 0xFF0000));
+
+    painter.Invalidate();  // the target lost its picture: all of it is drawn again
+    stage.Frame(0.016f);
+    EXPECT_EQ(painter.LastDrawnPixels(), whole);
+}
+
 TEST_F(SceneToPngTest, KeepsRenderedTextsWhileDrawnAndDropsThemLater) {
     Element& a = stage.Root().AddChild("a");
     a.text = Text{"Crédito 5000", 40.0f, Color::FromRgb(0xFFFFFF), {}};

@@ -11,12 +11,12 @@
 
 namespace bingo::sdltest {
 
-bool StartDummySdl(bool audio) {
+bool StartSdlOn(const char* videoDriver, bool audio) {
     static std::unique_ptr<SdlSystem> system;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    static std::string started;
+    if (started.empty()) {
+        started = videoDriver;
+        setenv("SDL_VIDEODRIVER", videoDriver, 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string error;
         system = SdlSystem::Start({true, audio}, &error);
@@ -24,7 +24,11 @@ bool StartDummySdl(bool audio) {
             SDL_Log("%s", error.c_str());
         }
     }
-    return system != nullptr;
+    return system != nullptr && started == videoDriver;
+}
+
+bool StartDummySdl(bool audio) {
+    return StartSdlOn("dummy", audio);
 }
 
 std::filesystem::path TempFolder(const std::string& name) {

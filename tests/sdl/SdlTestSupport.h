@@ -12,6 +12,10 @@ namespace bingo::sdltest {
 /// or sound card is needed. Later calls return the same state.
 bool StartDummySdl(bool audio = true);
 
+/// Starts SDL once for the test program on the named video driver (and the dummy audio one).
+/// False when it cannot start, or when SDL was started on another driver already.
+bool StartSdlOn(const char* videoDriver, bool audio = true);
+
 /// A fresh folder under the temporary directory for one test.
 std::filesystem::path TempFolder(const std::string& name);
 
