@@ -231,7 +231,7 @@ void Stage::DrawElement(const Element& element, const Affine2D& world) {
         draw.quad = quad;
         draw.toPixels = world;
         draw.color = element.image->color;
-        draw.disabled = element.button && !element.button->pressable;
+        draw.disabled = element.button && element.button->LooksDisabled();
         draw.pressed = pressed_ == &element;
         painter_->DrawImage(draw);
     }
@@ -246,6 +246,7 @@ void Stage::DrawElement(const Element& element, const Affine2D& world) {
         draw.stretchX = unitY > 0.0f ? unitX / unitY : 1.0f;
         draw.color = element.text->color;
         draw.align = element.text->align;
+        draw.bold = element.text->bold;
         if (element.outline) {
             draw.outline = EffectInPixels(*element.outline, unitY);
         }

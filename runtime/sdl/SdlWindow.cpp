@@ -31,6 +31,23 @@ Key KeyOf(SDL_Keycode code) {
             return Key::F11;
         case SDLK_AC_BACK:
             return Key::Back;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return Key::Minus;
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS:
+        case SDLK_EQUALS:  // the + key without Shift on most layouts
+            return Key::Plus;
         default:
             return Key::Other;
     }
@@ -264,6 +281,16 @@ bool SdlWindow::Pump(Stage& stage) {
             }
             stage.Feed(input);
         }
+    }
+    // Some changes of size come with no event of their own, or with one read before the
+    // drawable area took its new size (full screen without a window manager): the stage is
+    // told whenever the drawable area differs from what it was last told.
+    int32_t width = 0;
+    int32_t height = 0;
+    PixelSize(&width, &height);
+    if (width > 0 && height > 0 &&
+        (width != stage.ScreenWidth() || height != stage.ScreenHeight())) {
+        stage.Feed(InputEvent::Resize(width, height));
     }
     return !closed_;
 }
