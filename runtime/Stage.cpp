@@ -94,6 +94,9 @@ void Stage::Frame(float dt) {
     CreatePass(root_);
     TickPass(root_, dt);
     scheduler_.Advance(frame_, dt);
+    // What a tick or a sequence has just shown is set up before it is first drawn (a text
+    // that translates itself, a view that builds its children).
+    CreatePass(root_);
     if (painter_ != nullptr) {
         painter_->BeginFrame(width_, height_);
         DrawPass(root_, CanvasToPixels());
