@@ -23,13 +23,13 @@ constexpr float kStripY = 120.0f;
 constexpr float kStripHeight = 44.0f;
 
 // The number sits a little high so that the badge with a win amount fits under it in the
-// extra phase; the badge is 28 units high, 14 pixels at 1280 x 720.
+// extra phase; the badge is 32 units high, 16 pixels at 1280 x 720.
 constexpr float kNumberFont = 34.0f;
-constexpr float kNumberY = 11.0f;
-constexpr float kWinFont = 22.0f;
-constexpr float kWinY = -17.0f;
-constexpr float kWinWidth = 96.0f;
-constexpr float kWinHeight = 28.0f;
+constexpr float kNumberY = 13.0f;
+constexpr float kWinFont = 27.0f;
+constexpr float kWinY = -15.0f;
+constexpr float kWinWidth = 100.0f;
+constexpr float kWinHeight = 32.0f;
 
 // The strip's labels and values: each label ends where its value begins.
 constexpr float kLabelWidth = 140.0f;

@@ -32,6 +32,9 @@ struct PlayScreen {
     /// bind, since the menu controller lives above the play screen.
     Element* menuButton = nullptr;
     Element* helpButton = nullptr;
+    /// The way to the credit screen on the message that a hand was refused for lack of
+    /// credit; the app binds it, as it binds MENU and HELP.
+    Element* moreCreditsButton = nullptr;
 
     /// The button a key presses, or nullptr.
     Element* ButtonOfKey(Key key) const;

@@ -88,6 +88,9 @@ bool HandShow::AutoMayAct() const {
 
 void HandShow::ShowHand(bool turbo) {
     GameCtrl& c = *ctrl_;
+    if (c.noCredit != nullptr) {
+        c.noCredit->Hide();
+    }
     c.ResetCards();
     c.sndMaskMaskId = 0;
     if (c.miniCtrl != nullptr) {

@@ -60,6 +60,11 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
     MainCtrl* main = menu.mainCtrl;
     play.menuButton->button->onClick = [main] { main->OnClickMainMenuFromGame(); };
     play.helpButton->button->onClick = [main] { main->OnClickHelp(false); };
+    Notice* noCredit = play.gameCtrl->noCredit;
+    play.moreCreditsButton->button->onClick = [main, noCredit] {
+        noCredit->Hide();  // it would stand over the play screen on the way back
+        main->OnClickMoreCredit();
+    };
 
     stage.AddKeyListener([this](Key key) { OnKey(key); });
     stage.Root().AddChild("quitWatch").AddObject<QuitSignalWatch>();
