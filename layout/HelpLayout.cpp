@@ -254,6 +254,8 @@ HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& ma
     screen.btContinue =
         &AddShellButton(root, sprites, "btContinue", "button_green", "CONTINUE|CONTINUAR|CONTINUAR",
                         44.0f, 705.0f, y, 380.0f, 112.0f, [m] { m->OnClickHelpNextPage(); });
+    screen.focus =
+        &AddKeyFocus(root, sprites, {screen.btContinue, screen.btExtraDown, screen.btExtraUp});
     return screen;
 }
 
