@@ -19,9 +19,9 @@ constexpr float kPrizesX = 475.0f;
 
 constexpr float kHeadingFont = 30.0f;
 constexpr float kHeadingHeight = 40.0f;
-constexpr float kBodyFont = 24.0f;
-constexpr float kBodyLine = 28.0f;
-constexpr float kSectionGap = 14.0f;
+constexpr float kBodyFont = 23.0f;
+constexpr float kBodyLine = 29.0f;
+constexpr float kSectionGap = 12.0f;
 constexpr float kTextWidth = 830.0f;
 
 struct Section {

@@ -26,6 +26,7 @@ constexpr Color kCream = Color::FromRgb(0xFFF4D6);
 constexpr Color kRim{0.0f, 0.0f, 0.0f, 0.85f};
 constexpr Color kShadow{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kSimulatorTint{1.0f, 1.0f, 1.0f, 0.94f};
+constexpr Color kJackpotDim{0.0f, 0.0f, 0.02f, 0.6f};
 
 constexpr float kScreenWidth = 1920.0f;
 constexpr float kScreenHeight = 1080.0f;
@@ -287,8 +288,8 @@ Element& BuildNoCreditNotice(Element& screen, SpriteCatalog& sprites, GameCtrl& 
     Notice* n = &notice;
     panel.button = Button{true, [n] { n->Hide(); }};
     Element& title = AddStaticText(
-        panel, "title", "NOT ENOUGH CREDITS|CRÉDITOS INSUFICIENTES|CRÉDITOS INSUFICIENTES", 48.0f,
-        kLabelGold, 0.0f, 95.0f, 700.0f, 64.0f);
+        panel, "title", "NOT ENOUGH CREDITS|CRÉDITOS INSUFICIENTES|CRÉDITOS INSUFICIENTES", 44.0f,
+        kLabelGold, 0.0f, 95.0f, 740.0f, 64.0f);
     title.text->bold = true;
     AddRim(title, 2.0f);
     AddStaticText(panel, "hint",
@@ -312,8 +313,14 @@ void BuildJackpotWin(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
     constexpr float kHeight = 540.0f;
     constexpr int32_t kCoins = 14;
     constexpr float kCoinSize = 58.0f;
-    Element& win =
-        AddImage(screen, "jackpotWin", sprites.Load("jackpot_win"), 0.0f, 80.0f, kWidth, kHeight);
+    // The screen behind dims, evenly, so the celebration stands out on the busy machine.
+    Element& win = screen.AddChild("jackpotWin");
+    win.SetPosition(0.0f, 80.0f);
+    win.SetSize(kWidth, kHeight);
+    Element& dim = AddImage(win, "backdrop", sprites.Load("plain"), 0.0f, -80.0f, kBackgroundWidth,
+                            kBackgroundHeight);
+    dim.image->color = kJackpotDim;
+    AddImage(win, "picture", sprites.Load("jackpot_win"), 0.0f, 0.0f, kWidth, kHeight);
     JackpotShow& show = win.AddObject<JackpotShow>();
     show.fallHeight = kHeight;
     const Sprite coin = sprites.Load("coin");
