@@ -160,6 +160,9 @@ void HandShow::ShowClose() {
 }
 
 void HandShow::ShowCountdown() {
+    if (ctrl_->noCredit != nullptr) {
+        ctrl_->noCredit->Hide();  // a press that goes to the advert took its place
+    }
     ctrl_->StopAutoGame();
     hand_ = ctrl_->StartSequence(InterstitialCounter());
 }
