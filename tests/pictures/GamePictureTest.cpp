@@ -36,6 +36,8 @@ TEST(GamePictureTest, EveryScreenReadsInEachLanguageAndWindowShape) {
             p.ExpectEveryStaticTextInThreeLanguages();
             p.Step(6);
             look("menu");
+            p.PressKey(Key::Tab);  // the keyboard's focus frame, on HOW TO PLAY
+            look("menu_focus");
             ASSERT_TRUE(p.Press(kPressMenuHelp));
             look("help");
             ASSERT_TRUE(p.Press(kPressHelpBack));
