@@ -157,8 +157,8 @@ TEST(Assets, PatternOverlaysOutlineTheCellsOfTheirMaskAndLeaveTheirMiddlesClear)
                     ((mask >> cell) & 1u) ? ++perCell[cell] : ++stray;
                     const int inX = x % kCellPitchX;
                     const int inY = y % kCellPitchY;
-                    const bool middle = inX >= 10 && inX < kCellPitchX - 10 && inY >= 9 &&
-                                        inY < kCellPitchY - 9;
+                    const bool middle =
+                        inX >= 10 && inX < kCellPitchX - 10 && inY >= 9 && inY < kCellPitchY - 9;
                     onNumbers += middle ? 1 : 0;
                 }
             }
@@ -171,9 +171,9 @@ TEST(Assets, PatternOverlaysOutlineTheCellsOfTheirMaskAndLeaveTheirMiddlesClear)
             for (int cell = 0; cell < 15; ++cell) {
                 const int row = cell / 5;
                 const int col = cell % 5;
-                const bool onRim = inPattern(row, col) &&
-                                   (!inPattern(row - 1, col) || !inPattern(row + 1, col) ||
-                                    !inPattern(row, col - 1) || !inPattern(row, col + 1));
+                const bool onRim =
+                    inPattern(row, col) && (!inPattern(row - 1, col) || !inPattern(row + 1, col) ||
+                                            !inPattern(row, col - 1) || !inPattern(row, col + 1));
                 if (onRim) {
                     // The outline runs along every side of the pattern.
                     EXPECT_GT(perCell[cell], 20) << "cell " << cell;

@@ -77,7 +77,6 @@ TEST(GamePictureTest, EveryScreenReadsInEachLanguageAndWindowShape) {
 
             // The counters at their largest values.
             g.UpdateDisplay(2147483647, 999999);
-            GameCtrl::JackpotString(g.slot.data.jackpot1 / 100u, 0);
             g.jackpot->text->text = "99,999.99";
             g.goodTotal->text->text = "999999";
             g.ballCount->text->text = "41";
