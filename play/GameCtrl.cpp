@@ -85,7 +85,9 @@ void GameCtrl::GetBalls() {
     }
     // A parked ball waits off the screen's design; a window wider than it would show it.
     for (BingoBall* parked : ball) {
-        parked->GetElement().Hide();
+        if (parked != nullptr) {
+            parked->GetElement().Hide();
+        }
     }
 }
 
