@@ -143,10 +143,21 @@ private:
     Painter* canvas_;
 };
 
-// A face at a pixel size, opened once for the whole run (SDL stays up as long).
+// A face at a pixel size, opened once for the whole run. Made after SDL started, the faces
+// are closed at the end of the run before SDL stops.
 TTF_Font* FontOf(const std::string& file, int32_t size) {
-    static std::map<std::pair<std::string, int32_t>, TTF_Font*> fonts;
-    TTF_Font*& font = fonts[{file, size}];
+    struct Faces {
+        std::map<std::pair<std::string, int32_t>, TTF_Font*> open;
+        ~Faces() {
+            for (auto& [key, font] : open) {
+                if (font != nullptr) {
+                    TTF_CloseFont(font);
+                }
+            }
+        }
+    };
+    static Faces faces;
+    TTF_Font*& font = faces.open[{file, size}];
     if (font == nullptr) {
         font = TTF_OpenFont(file.c_str(), size);
     }
