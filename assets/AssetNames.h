@@ -113,20 +113,47 @@ inline constexpr std::array<SpriteSpec, 78> kCatalogueSprites{{
     {"bola_extra2", kBadgeWidth, kBadgeHeight},
 }};
 
+// The chute the balls come out of, in the pixels of chute_bend: its pipe is kChuteHalfWidth
+// either side of a centre line that runs left from the bend, round a quarter circle of
+// kChuteBendRadius about (kChuteBendX, kChuteBendY), and up to the top edge of the picture;
+// its mouth, where the balls come out, is at kChuteMouthX. chute_tube continues it upwards.
+inline constexpr int kChuteHalfWidth = 48;
+inline constexpr int kChuteBendRadius = 60;
+inline constexpr int kChuteBendX = 58;
+inline constexpr int kChuteBendY = 60;
+inline constexpr int kChuteMouthX = 2;
+inline constexpr int kChuteBendWidth = kChuteBendX + kChuteBendRadius + kChuteHalfWidth + 2;
+inline constexpr int kChuteBendHeight = kChuteBendY + kChuteBendRadius + kChuteHalfWidth + 2;
+
 // Pictures that the screen layout places itself. White or grey sprites
-// (card_bg, mini_cell, ball_template) are meant to be tinted by an image colour.
-inline constexpr std::array<SpriteSpec, 21> kLayoutSprites{{
-    {"background", 1920, 1080}, {"card_bg", 580, 300},
-    {"panel_bg", 320, 400},     {"mini_cell", 14, 14},
-    {"counter_bg", 300, 84},    {"display_bg", 640, 360},
-    {"dialog_bg", 800, 450},    {"button_blue", 240, 112},
-    {"button_green", 240, 112}, {"button_orange", 240, 112},
-    {"button_red", 240, 112},   {"button_grey", 240, 112},
-    {"button_round", 112, 112}, {"heart", 112, 100},
-    {"free_extra", 160, 80},    {"extra_blue", 160, 80},
-    {"jackpot_win", 960, 540},  {"ball_template", kSmallBall, kSmallBall},
-    {"track_rail", 128, 28},    {"speed_bar", 288, 24},
+// (card_bg, mini_cell, plain, ball_template) are meant to be tinted by an image colour.
+inline constexpr std::array<SpriteSpec, 26> kLayoutSprites{{
+    {"background", 1920, 1080},
+    {"card_bg", 580, 300},
+    {"panel_bg", 320, 400},
+    {"mini_cell", 14, 14},
+    {"counter_bg", 300, 84},
+    {"display_bg", 640, 360},
+    {"dialog_bg", 800, 450},
+    {"button_blue", 240, 112},
+    {"button_green", 240, 112},
+    {"button_orange", 240, 112},
+    {"button_red", 240, 112},
+    {"button_grey", 240, 112},
+    {"button_round", 112, 112},
+    {"heart", 112, 100},
+    {"free_extra", 256, 64},
+    {"extra_blue", 256, 64},
+    {"jackpot_win", 960, 540},
+    {"ball_template", kSmallBall, kSmallBall},
+    {"track_rail", 128, 28},
+    {"speed_bar", 288, 24},
     {"speed_knob", 40, 40},
+    {"plain", 8, 8},
+    {"win_badge", 100, 32},
+    {"coin", 64, 64},
+    {"chute_tube", 2 * kChuteHalfWidth, 32},
+    {"chute_bend", kChuteBendWidth, kChuteBendHeight},
 }};
 
 // Sound clips, one per effect of the play screen and the menus.

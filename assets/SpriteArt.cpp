@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "assets/Shapes.h"
@@ -57,26 +58,27 @@ void glossyBall(Image& img, float cx, float cy, float rx, float ry, Rgba base) {
         solid(darken(base, 0.75f)));
     fillSdf(
         img, [&](float x, float y) { return sdEllipse(x, y, cx, cy, rx - 1.5f, ry - 1.5f); }, body);
-    // Soft specular lobe, tilted along the light direction.
-    const float hx = cx - 0.34f * rx;
-    const float hy = cy - 0.46f * ry;
+    // Soft specular lobe, tilted along the light direction, and a sharp glint, both out
+    // near the rim: a number printed on the ball turns over its middle, and a glint on its
+    // digits would read as an accent.
+    const float hx = cx - 0.44f * rx;
+    const float hy = cy - 0.55f * ry;
     const float ang = -0.6f;
     auto lobe = [&](float x, float y) {
         const float lx = (x - hx) * std::cos(ang) - (y - hy) * std::sin(ang);
         const float ly = (x - hx) * std::sin(ang) + (y - hy) * std::cos(ang);
-        return std::hypot(lx / (0.42f * rx), ly / (0.24f * ry));
+        return std::hypot(lx / (0.36f * rx), ly / (0.17f * ry));
     };
     fillSdf(
-        img, [&](float x, float y) { return (lobe(x, y) - 1.0f) * 0.24f * r; },
+        img, [&](float x, float y) { return (lobe(x, y) - 1.0f) * 0.17f * r; },
         [&](float x, float y) {
             return withAlpha(kWhite,
-                             0.75f * std::pow(1.0f - std::clamp(lobe(x, y), 0.0f, 1.0f), 1.4f));
+                             0.7f * std::pow(1.0f - std::clamp(lobe(x, y), 0.0f, 1.0f), 1.4f));
         });
-    // Sharp glint.
     fillSdf(
         img,
         [&](float x, float y) {
-            return sdCircle(x, y, hx - 0.02f * rx, hy - 0.02f * ry, 0.08f * r);
+            return sdCircle(x, y, cx - 0.55f * rx, cy - 0.6f * ry, 0.065f * r);
         },
         solid(withAlpha(kWhite, 0.95f)), std::max(1.0f, 0.03f * r));
 }
@@ -140,7 +142,7 @@ void goodFrame(Image& img, Rgba ring, float width, float fillAlpha) {
     auto sd = [&](float x, float y) { return sdRoundRect(x, y, cx, cy, cx - 1.0f, cy - 1.0f, 11); };
     fillSdf(img, sd, [&](float x, float y) {
         const float depth = -sd(x, y);
-        const float glow = fillAlpha + 0.55f * (1.0f - smoothstep(0.0f, 16.0f, depth));
+        const float glow = fillAlpha + 0.5f * (1.0f - smoothstep(0.0f, 9.0f, depth));
         return withAlpha(lighten(ring, 0.3f), glow);
     });
     fillSdf(
@@ -519,6 +521,7 @@ void roundButton(Image& img) {
         vertical(withAlpha(kWhite, 0.55f), withAlpha(kWhite, 0.05f), c - 40, c - 8));
 }
 
+// A pill marker with its icon at the left; the layout writes its word on the rest.
 void marker(Image& img, Rgba top, Rgba bottom, bool star) {
     const float w = fw(img.width());
     const float h = fw(img.height());
@@ -531,7 +534,7 @@ void marker(Image& img, Rgba top, Rgba bottom, bool star) {
             const float d = -sdRoundRect(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, h / 2 - 1);
             return withAlpha(lighten(top, 0.3f), 0.6f * (1.0f - smoothstep(0.0f, 8.0f, d)));
         });
-    glossyTile(img, 7, 7, w - 7, h - 7, h / 2 - 7, darken(bottom, 0.5f), top, bottom, 2.5f, 0.45f);
+    glossyTile(img, 7, 7, w - 7, h - 7, h / 2 - 7, darken(bottom, 0.5f), top, bottom, 2.5f, 0.3f);
     if (star) {
         const auto poly = starPolygon(Vec2{h / 2, h / 2 + 1}, 20, 8.5f, 5, 0);
         fillSampled(
@@ -579,6 +582,107 @@ void speedKnob(Image& img) {
     glossyBall(img, c, c, c - 1, c - 1, rgb(0xD8DCE6));
 }
 
+// Chrome across a pipe: t runs from -1 at one wall to 1 at the other, lit from the upper left.
+Rgba chrome(float t) {
+    const float body = 0.22f + 0.45f * std::sqrt(std::max(0.0f, 1.0f - t * t));
+    const float shine = 0.55f * std::exp(-std::pow((t + 0.38f) / 0.2f, 2.0f));
+    const float rim = smoothstep(0.86f, 1.0f, std::fabs(t));
+    const Rgba c = mix(rgb(0x2A3040), rgb(0xF2F5FA), std::clamp(body + shine, 0.0f, 1.0f));
+    return mix(c, rgb(0x141820), rim);
+}
+
+// A straight length of the chute the balls come down, to be stretched along its length.
+void chuteTube(Image& img) {
+    const float w = fw(img.width());
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            img.set(x, y, chrome((fw(x) + 0.5f) / w * 2.0f - 1.0f));
+        }
+    }
+}
+
+// The chute's bend: it comes down at the right and turns left into the top run, where its
+// mouth lets each ball out. kChute* give the geometry in the picture's pixels.
+void chuteBend(Image& img) {
+    const float halfWidth = fw(kChuteHalfWidth);
+    const Vec2 centre{fw(kChuteBendX), fw(kChuteBendY)};
+    const float bend = fw(kChuteBendRadius);
+    const float mouth = fw(kChuteMouthX);
+    const float runY = centre.y + bend;   // the horizontal part's centre line
+    const float downX = centre.x + bend;  // the vertical part's centre line
+    // Where across the pipe a point lies (-1 to 1), or nothing outside it.
+    auto across = [&](float x, float y) -> std::optional<float> {
+        if (x <= centre.x) {
+            if (x < mouth) {
+                return std::nullopt;
+            }
+            const float t = (y - runY) / halfWidth;
+            return std::fabs(t) <= 1.0f ? std::optional<float>(t) : std::nullopt;
+        }
+        if (y < centre.y) {
+            const float t = (x - downX) / halfWidth;
+            return std::fabs(t) <= 1.0f ? std::optional<float>(t) : std::nullopt;
+        }
+        const float t = (std::hypot(x - centre.x, y - centre.y) - bend) / halfWidth;
+        return std::fabs(t) <= 1.0f ? std::optional<float>(t) : std::nullopt;
+    };
+    const int n = 4;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            int hits = 0;
+            float sum = 0.0f;
+            for (int sy = 0; sy < n; ++sy) {
+                for (int sx = 0; sx < n; ++sx) {
+                    const float fx = fw(x) + (fw(sx) + 0.5f) / n;
+                    const float fy = fw(y) + (fw(sy) + 0.5f) / n;
+                    if (const std::optional<float> t = across(fx, fy)) {
+                        ++hits;
+                        sum += *t;
+                    }
+                }
+            }
+            if (hits > 0) {
+                img.blend(x, y, chrome(sum / fw(hits)), fw(hits) / fw(n * n));
+            }
+        }
+    }
+    // A flared lip round the mouth.
+    fillSdf(
+        img,
+        [&](float x, float y) {
+            return sdRoundRect(x, y, mouth + 5.0f, runY, 5.0f, halfWidth + 4.0f, 4.0f);
+        },
+        vertical(rgb(0xF2F5FA), rgb(0x3A4050), runY - halfWidth, runY + halfWidth));
+}
+
+// The badge that carries what an open cell would win: a dark pill with a gold rim.
+void winBadge(Image& img) {
+    const float w = fw(img.width());
+    const float h = fw(img.height());
+    glossyTile(img, 0.5f, 0.5f, w - 0.5f, h - 0.5f, h / 2 - 0.5f, rgb(0x6A4400), kGold,
+               rgb(0xB07800), 2.0f, 0.0f);
+    glossyTile(img, 3, 3, w - 3, h - 3, h / 2 - 3, rgb(0x000000), rgb(0x2A1A08), rgb(0x080400),
+               1.0f, 0.12f);
+}
+
+// A gold coin of the jackpot shower, face on, with an embossed star.
+void coin(Image& img) {
+    const float c = fw(img.width()) / 2.0f;
+    fillSdf(
+        img, [&](float x, float y) { return sdCircle(x, y, c, c, c - 1.0f); }, solid(kGoldDark));
+    fillSdf(
+        img, [&](float x, float y) { return sdCircle(x, y, c, c, c - 4.0f); },
+        radial(rgb(0xFFF2A0), rgb(0xE09A10), c * 0.7f, c * 0.6f, c * 1.3f));
+    fillSdf(
+        img, [&](float x, float y) { return std::fabs(sdCircle(x, y, c, c, c * 0.72f)) - 1.2f; },
+        solid(withAlpha(kGoldDark, 0.7f)));
+    const auto star = starPolygon(Vec2{c, c + 1}, c * 0.48f, c * 0.2f, 5, 0);
+    fillSampled(
+        img, 0, 0, img.width(), img.height(),
+        [&](float x, float y) { return insidePolygon(star, x, y); },
+        solid(withAlpha(rgb(0xB07000), 0.85f)));
+}
+
 // Distinct, saturated colours per pattern, spaced round the hue circle.
 Rgba patternColour(int pattern) {
     const float hue = std::fmod(fw(pattern) * 137.5f + 350.0f, 360.0f);
@@ -604,9 +708,9 @@ Image SpriteArt::patternOverlay(int pattern, bool paid) const {
     };
     const float px = fw(kCellPitchX);
     const float py = fw(kCellPitchY);
-    const float inset = 3.0f;
-    const float radius = 14.0f;
-    // The pattern's area: its cells, joined across the gaps to neighbouring pattern cells.
+    const float radius = 12.0f;
+    // The pattern's area: its cell tiles, joined across the gaps to neighbouring pattern
+    // cells, so that the outline runs round the whole pattern.
     auto shape = [&](float x, float y) {
         const int col = std::clamp(static_cast<int>(x / px), 0, 4);
         const int row = std::clamp(static_cast<int>(y / py), 0, 2);
@@ -618,14 +722,12 @@ Image SpriteArt::patternOverlay(int pattern, bool paid) const {
                 }
                 const float cx = (fw(c) + 0.5f) * px;
                 const float cy = (fw(r) + 0.5f) * py;
-                const float hw = px / 2 - inset;
-                const float hh = py / 2 - inset;
-                d = std::min(d, sdRoundRect(x, y, cx, cy, hw, hh, radius));
+                d = std::min(d, sdRoundRect(x, y, cx, cy, px / 2, py / 2, radius));
                 if (has(r, c + 1)) {
-                    d = std::min(d, sdRoundRect(x, y, cx + px / 2, cy, px / 2, hh, 0));
+                    d = std::min(d, sdRoundRect(x, y, cx + px / 2, cy, px / 2, py / 2, 0));
                 }
                 if (has(r + 1, c)) {
-                    d = std::min(d, sdRoundRect(x, y, cx, cy + py / 2, hw, py / 2, 0));
+                    d = std::min(d, sdRoundRect(x, y, cx, cy + py / 2, px / 2, py / 2, 0));
                 }
                 if (has(r, c + 1) && has(r + 1, c) && has(r + 1, c + 1)) {
                     d = std::min(d, sdRoundRect(x, y, cx + px / 2, cy + py / 2, px / 2, py / 2, 0));
@@ -634,8 +736,11 @@ Image SpriteArt::patternOverlay(int pattern, bool paid) const {
         }
         return d;
     };
+    // Only an outline along the rim of the area, over the gaps and the cells' own frames:
+    // the numbers, the marks and the win badges inside stay as they are. A paid pattern is a
+    // solid tube; one that lacks a cell a thinner dashed line.
     const Rgba colour = patternColour(pattern);
-    const float line = paid ? 8.0f : 4.5f;
+    const float line = paid ? 5.5f : 4.0f;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
             const float fx = fw(x) + 0.5f;
@@ -646,19 +751,19 @@ Image SpriteArt::patternOverlay(int pattern, bool paid) const {
                 continue;
             }
             const float depth = -d;
-            // Fill: a glow along the rim fading inwards; good patterns add diagonal hatching.
-            float fillA = 0.14f + 0.42f * (1.0f - smoothstep(0.0f, 16.0f, depth));
+            float band = std::clamp(line + 0.5f - depth, 0.0f, 1.0f) * inside;
             if (!paid) {
-                const float stripe = std::fabs(std::fmod(fx + fy, 16.0f) - 8.0f);
-                fillA = 0.10f + 0.22f * (1.0f - smoothstep(1.5f, 3.0f, stripe));
+                const float dash = std::fmod(fx + fy, 18.0f);
+                band *= 1.0f - smoothstep(10.0f, 11.5f, dash);
             }
-            img.blend(x, y, withAlpha(colour, fillA), inside);
-            const float band = std::clamp(line + 0.5f - depth, 0.0f, 1.0f);
-            img.blend(x, y, darken(colour, 0.25f), band * inside);
-            // A light core line along the middle of the rim gives it a tube-like shine.
+            if (band <= 0.0f) {
+                continue;
+            }
+            img.blend(x, y, darken(colour, 0.2f), band);
+            // A light core along the middle of the band gives it a tube-like shine.
             const float core =
-                1.0f - std::clamp(std::fabs(depth - line * 0.45f) - line * 0.12f, 0.0f, 1.0f);
-            img.blend(x, y, withAlpha(lighten(colour, 0.65f), 0.9f), core * inside);
+                1.0f - std::clamp(std::fabs(depth - line * 0.45f) - line * 0.1f, 0.0f, 1.0f);
+            img.blend(x, y, withAlpha(lighten(colour, 0.6f), 0.9f), core * band);
         }
     }
     return img;
@@ -680,9 +785,10 @@ std::optional<Image> SpriteArt::draw(std::string_view name) const {
     if (name == "g01") {
         cellSprite(img, rgb(0x8A909C), rgb(0xFFFFFF), rgb(0xDCE1EA), 0.55f);
     } else if (name == "g02") {
-        cellSprite(img, rgb(0x0A1A4A), rgb(0x5C86FF), rgb(0x1233A8), 0.4f);
+        // Deep enough under its gloss for a white number to stand out at 4.5:1 or more.
+        cellSprite(img, rgb(0x06103A), rgb(0x2A4CC8), rgb(0x0C1E84), 0.14f);
     } else if (name == "g03") {
-        cellSprite(img, rgb(0x5A0000), rgb(0xFF5A48), rgb(0xB00000), 0.4f);
+        cellSprite(img, rgb(0x3A0000), rgb(0xC01818), rgb(0x780000), 0.14f);
     } else if ((n = suffixNumber(name, "ball")) >= 1) {
         ballSprite(img, ballColour(n - 1));
     } else if ((n = suffixNumber(name, "big")) >= 1) {
@@ -690,7 +796,7 @@ std::optional<Image> SpriteArt::draw(std::string_view name) const {
     } else if (name == "good1") {
         goodFrame(img, rgb(0xFFC21A), 4.0f, 0.0f);
     } else if (name == "good2") {
-        goodFrame(img, rgb(0xFF7A00), 6.0f, 0.22f);
+        goodFrame(img, rgb(0xFF7A00), 6.0f, 0.06f);
     } else if ((n = suffixNumber(name, "anim_")) >= 1) {
         const int animation = (n - 1) / 2;
         const bool second = (n - 1) % 2 == 1;
@@ -742,9 +848,9 @@ std::optional<Image> SpriteArt::draw(std::string_view name) const {
     } else if (name == "heart") {
         heartSprite(img);
     } else if (name == "free_extra") {
-        marker(img, rgb(0x6AF06A), rgb(0x0E8A2A), true);
+        marker(img, rgb(0x38C04A), rgb(0x0A6A1E), true);
     } else if (name == "extra_blue") {
-        marker(img, rgb(0x4AB8FF), rgb(0x0A3AA0), false);
+        marker(img, rgb(0x2C8CEA), rgb(0x08307A), false);
     } else if (name == "jackpot_win") {
         jackpotCelebration(img);
     } else if (name == "ball_template") {
@@ -755,6 +861,17 @@ std::optional<Image> SpriteArt::draw(std::string_view name) const {
         speedBar(img);
     } else if (name == "speed_knob") {
         speedKnob(img);
+    } else if (name == "plain") {
+        fillSdf(
+            img, [](float, float) { return -1.0f; }, solid(kWhite));
+    } else if (name == "win_badge") {
+        winBadge(img);
+    } else if (name == "coin") {
+        coin(img);
+    } else if (name == "chute_tube") {
+        chuteTube(img);
+    } else if (name == "chute_bend") {
+        chuteBend(img);
     } else {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "layout/BallLayout.h"
 
+#include "assets/AssetNames.h"
 #include "play/PlayTracks.h"
 
 namespace bingo {
@@ -12,6 +13,8 @@ constexpr float kHalfBall = kBallSize / 2.0f;
 constexpr float kRailThickness = 12.0f;
 // A rail runs just under (or beside) the balls on it.
 constexpr float kRailOffset = kHalfBall + kRailThickness / 2.0f - 1.0f;
+// How far the chute's straight tube reaches above its bend.
+constexpr float kChuteAboveBend = 360.0f;
 
 void AddRail(Element& rails, const Sprite& sprite, float x, float y, float length, bool upright) {
     Element& rail = rails.AddChild("rail");
@@ -42,6 +45,30 @@ void BuildRails(Element& parent, SpriteCatalog& sprites) {
         AddRail(rails, rail, (rowsLeft + rowsRight) / 2.0f, y - kRailOffset, rowsRight - rowsLeft,
                 false);
     }
+}
+
+// The chute the balls come down: it reaches far above the canvas, past the top edge of any
+// window up to 5:4, and bends into the top run, where its mouth lets each ball out. Drawn
+// over the balls, so that a ball starting at the track's entry is inside it.
+void BuildChute(Element& parent, SpriteCatalog& sprites) {
+    Element& chute = parent.AddChild("ballChute");
+    chute.SetPosition(kBallHolderX, kBallHolderY);
+    // The picture's pixels are layout units; its top-left corner is at (left, top).
+    const float mouthX = kPlayTrackEntryX - kHalfBall - 7.0f;
+    const float left = mouthX - static_cast<float>(assets::kChuteMouthX);
+    const float top =
+        kPlayTrackTopY + static_cast<float>(assets::kChuteBendY + assets::kChuteBendRadius);
+    const float width = static_cast<float>(assets::kChuteBendWidth);
+    const float height = static_cast<float>(assets::kChuteBendHeight);
+    Element& bend = chute.AddChild("bend");
+    bend.image = Image{sprites.Load("chute_bend"), kWhite};
+    bend.SetPosition(left + width / 2.0f, top - height / 2.0f);
+    bend.SetSize(width, height);
+    Element& tube = chute.AddChild("tube");
+    tube.image = Image{sprites.Load("chute_tube"), kWhite};
+    const float tubeX = left + static_cast<float>(assets::kChuteBendX + assets::kChuteBendRadius);
+    tube.SetPosition(tubeX, top + kChuteAboveBend / 2.0f);
+    tube.SetSize(static_cast<float>(2 * assets::kChuteHalfWidth), kChuteAboveBend);
 }
 
 }  // namespace
@@ -76,6 +103,7 @@ Element& BuildBallHolder(Element& parent, SpriteCatalog& sprites) {
     Element& holder = parent.AddChild("ballHolder");
     holder.SetPosition(kBallHolderX, kBallHolderY);
     BuildTemplateBall(holder, sprites);
+    BuildChute(parent, sprites);
     return holder;
 }
 

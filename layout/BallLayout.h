@@ -13,7 +13,8 @@ inline constexpr float kBallHolderX = 0.0f;
 inline constexpr float kBallHolderY = -16.0f;
 inline constexpr float kBallSize = 80.0f;
 inline constexpr float kBallNumberFont = 36.0f;
-/// Where a ball view waits when it is not on a track: right of the canvas, out of sight.
+/// Where a ball view waits when it is not on a track: right of the canvas; the controller
+/// hides a waiting ball, which a window wider than 16:9 would show.
 inline constexpr float kBallRestX = 1200.0f;
 inline constexpr float kBallRestY = 340.0f;
 
@@ -23,9 +24,10 @@ inline constexpr float kBallRestY = 340.0f;
 ///   1 "spin"    the turning part; child 0 "number", the number text with its shadow
 BingoBall& BuildTemplateBall(Element& holder, SpriteCatalog& sprites);
 
-/// Builds the rails the balls run on ("ballRails", drawn under the balls) and then the ball
-/// holder ("ballHolder") as new last children of parent; child 0 of the holder is the
-/// template ball, from which the play controller clones the other 44. Returns the holder.
+/// Builds the rails the balls run on ("ballRails", drawn under the balls), the ball holder
+/// ("ballHolder") and the chute the balls come out of ("ballChute", drawn over them) as new
+/// last children of parent; child 0 of the holder is the template ball, from which the play
+/// controller clones the other 44. Returns the holder.
 Element& BuildBallHolder(Element& parent, SpriteCatalog& sprites);
 
 }  // namespace bingo

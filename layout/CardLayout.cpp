@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/AssetNames.h"
+#include "layout/ElementParts.h"
 
 namespace bingo {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kLabel{1.0f, 0.93f, 0.55f, 1.0f};
-constexpr Color kWinAmount{1.0f, 0.86f, 0.1f, 1.0f};
+// Bright gold on the badge's near-black: far above 4.5:1.
+constexpr Color kWinAmount = Color::FromRgb(0xFFE14A);
 constexpr Color kClosedBack{0.22f, 0.18f, 0.32f, 0.5f};
 
 // The cell grid's centre: the middle of columns -219..217 and rows 54..-80.
@@ -20,11 +22,23 @@ constexpr float kGridY = -13.0f;
 constexpr float kStripY = 120.0f;
 constexpr float kStripHeight = 44.0f;
 
-// The number sits a little high so that a win amount fits under it in the extra phase.
-constexpr float kNumberFont = 38.0f;
-constexpr float kNumberY = 9.0f;
-constexpr float kWinFont = 23.0f;
-constexpr float kWinY = -16.0f;
+// The number sits a little high so that the badge with a win amount fits under it in the
+// extra phase; the badge is 32 units high, 16 pixels at 1280 x 720.
+constexpr float kNumberFont = 34.0f;
+constexpr float kNumberY = 13.0f;
+constexpr float kWinFont = 27.0f;
+constexpr float kWinY = -15.0f;
+constexpr float kWinWidth = 100.0f;
+constexpr float kWinHeight = 32.0f;
+
+// The strip's labels and values: each label ends where its value begins.
+constexpr float kLabelWidth = 140.0f;
+constexpr float kBetLabelX = -202.0f;
+constexpr float kBetValueX = -79.0f;
+constexpr float kBetValueWidth = 90.0f;
+constexpr float kPrizeLabelX = 70.0f;
+constexpr float kPrizeValueX = 213.0f;
+constexpr float kPrizeValueWidth = 130.0f;
 
 Element& AddImage(Element& parent, const char* name, Sprite sprite, Color color, float width,
                   float height) {
@@ -56,9 +70,12 @@ Element& BuildTemplateCell(Element& numbers, SpriteCatalog& sprites) {
             w, h);
     Element& good = AddImage(cell, "good", sprites.Load("good1"), kWhite, w, h);
     good.Hide();
+    // A bold amount on its badge; the card shows the badge only while it has an amount.
     Element& win = AddText(cell, "win", "", kWinFont, kWinAmount, TextAlign::Horizontal::Center,
-                           0.0f, kWinY, w, 28.0f);
-    AddOutline(win, 2.0f);
+                           0.0f, kWinY, kWinWidth, kWinHeight);
+    win.image = Image{sprites.Load("win_badge"), kWhite};
+    win.text->bold = true;
+    win.Hide();
     return cell;
 }
 
@@ -86,14 +103,16 @@ BingoCard& BuildCardView(Element& parent, SpriteCatalog& sprites) {
 
     const auto right = TextAlign::Horizontal::Right;
     const auto left = TextAlign::Horizontal::Left;
-    Element& betLabel = AddText(cardImage, "betLabel", "BET", 28.0f, kLabel, right, -225.0f,
-                                kStripY, 90.0f, kStripHeight);
-    Element& betValue = AddText(cardImage, "txtBetValue", "", 34.0f, kWhite, left, -125.0f, kStripY,
-                                90.0f, kStripHeight);
-    Element& prizeLabel = AddText(cardImage, "prizeLabel", "WIN", 28.0f, kLabel, right, 55.0f,
-                                  kStripY, 90.0f, kStripHeight);
-    Element& prizeValue = AddText(cardImage, "txtPrizeValue", "", 34.0f, kWhite, left, 185.0f,
-                                  kStripY, 150.0f, kStripHeight);
+    Element& betLabel =
+        AddStaticText(cardImage, "betLabel", "BET|APOSTA|APUESTA", 26.0f, kLabel, kBetLabelX,
+                      kStripY, kLabelWidth, kStripHeight, TextAlign{right});
+    Element& betValue = AddText(cardImage, "txtBetValue", "", 32.0f, kWhite, left, kBetValueX,
+                                kStripY, kBetValueWidth, kStripHeight);
+    Element& prizeLabel =
+        AddStaticText(cardImage, "prizeLabel", "WIN|PRÊMIO|PREMIO", 26.0f, kLabel, kPrizeLabelX,
+                      kStripY, kLabelWidth, kStripHeight, TextAlign{right});
+    Element& prizeValue = AddText(cardImage, "txtPrizeValue", "", 32.0f, kWhite, left, kPrizeValueX,
+                                  kStripY, kPrizeValueWidth, kStripHeight);
     for (Element* text : {&betLabel, &betValue, &prizeLabel, &prizeValue}) {
         AddOutline(*text, 2.0f);
     }

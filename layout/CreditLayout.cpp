@@ -86,8 +86,12 @@ CreditScreen BuildCreditScreen(Element& parent, SpriteCatalog& sprites, MainCtrl
     }
 
     screen.btBack =
-        &AddShellButton(root, sprites, "btBack", "button_red", "MENU", 44.0f, 0.0f, -385.0f, 320.0f,
-                        96.0f, [m] { m->OnClickMainMenuFromCredit(); });
+        &AddShellButton(root, sprites, "btBack", "button_red", "MENU|MENU|MENÚ", 44.0f, 0.0f,
+                        -385.0f, 320.0f, 96.0f, [m] { m->OnClickMainMenuFromCredit(); });
+    std::vector<Element*> buttons{screen.btFree, screen.btVideo};
+    buttons.insert(buttons.end(), screen.btBuy.begin(), screen.btBuy.end());
+    buttons.push_back(screen.btBack);
+    screen.focus = &AddKeyFocus(root, sprites, std::move(buttons));
     return screen;
 }
 

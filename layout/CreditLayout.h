@@ -4,6 +4,7 @@
 
 #include "runtime/Element.h"
 #include "runtime/SpriteCatalog.h"
+#include "shell/KeyFocus.h"
 #include "shell/MainCtrl.h"
 
 namespace bingo {
@@ -15,6 +16,7 @@ struct CreditScreen {
     Element* btVideo = nullptr;
     std::array<Element*, MainCtrl::kPackages> btBuy{};
     Element* btBack = nullptr;
+    KeyFocus* focus = nullptr;
 };
 
 /// Builds the credit screen as a new child of parent: the balance, the free-credit and the

@@ -19,9 +19,9 @@ constexpr float kPrizesX = 475.0f;
 
 constexpr float kHeadingFont = 30.0f;
 constexpr float kHeadingHeight = 40.0f;
-constexpr float kBodyFont = 24.0f;
-constexpr float kBodyLine = 28.0f;
-constexpr float kSectionGap = 14.0f;
+constexpr float kBodyFont = 23.0f;
+constexpr float kBodyLine = 29.0f;
+constexpr float kSectionGap = 12.0f;
 constexpr float kTextWidth = 830.0f;
 
 struct Section {
@@ -48,18 +48,18 @@ constexpr std::array<Section, 5> kSections{{
      "abierto cobra cada figura de premio que complete.\n"
      "CAMBIAR NÚMEROS reparte números nuevos."},
     {"EXTRA BALLS|BOLAS EXTRAS|BOLAS EXTRA",
-     "When a card lacks just one ball for a prize, the machine\n"
-     "offers up to eleven extra balls, one at a time. The badge\n"
-     "shows the price of the next one (sometimes it is free).\n"
-     "BUY EXTRA takes it; PLAY ends the hand and collects."
-     "|Quando falta só uma bola para um prêmio, a máquina\n"
-     "oferece até onze bolas extras, uma de cada vez. O selo\n"
-     "mostra o preço da próxima (às vezes ela é grátis).\n"
-     "BOLA EXTRA compra a bola; JOGAR encerra e recebe."
-     "|Cuando a un cartón le falta una bola para un premio, la\n"
-     "máquina ofrece hasta once bolas extra, una a una. La\n"
-     "etiqueta muestra el precio de la próxima (a veces gratis).\n"
-     "EXTRA la compra; JUGAR termina la partida y cobra."},
+     "When a card lacks one ball for any prize but V and LINE,\n"
+     "the machine offers up to eleven extra balls, one at a time.\n"
+     "The badge shows the price of the next one (at times free).\n"
+     "BUY EXTRA takes it; CANCEL ends the hand and collects."
+     "|Quando falta uma bola para qualquer prêmio menos V e\n"
+     "LINHA, a máquina oferece até onze bolas extras, uma de\n"
+     "cada vez. O selo mostra o preço da próxima (às vezes é\n"
+     "grátis). BOLA EXTRA compra; CANCELAR encerra e recebe."
+     "|Si a un cartón le falta una bola para un premio que no\n"
+     "sea V ni LÍNEA, la máquina ofrece hasta once bolas extra,\n"
+     "una a una. La etiqueta muestra el precio de la próxima (a\n"
+     "veces gratis). EXTRA la compra; CANCELAR termina y cobra."},
     {"COVERED BALL|BOLA COBERTA|BOLA CUBIERTA",
      "While a card is one ball short of BINGO, each extra ball\n"
      "arrives covered: press SCRATCH to rub the cover off."
@@ -254,6 +254,8 @@ HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& ma
     screen.btContinue =
         &AddShellButton(root, sprites, "btContinue", "button_green", "CONTINUE|CONTINUAR|CONTINUAR",
                         44.0f, 705.0f, y, 380.0f, 112.0f, [m] { m->OnClickHelpNextPage(); });
+    screen.focus =
+        &AddKeyFocus(root, sprites, {screen.btContinue, screen.btExtraDown, screen.btExtraUp});
     return screen;
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/Element.h"
 #include "runtime/SpriteCatalog.h"
 #include "shell/HelpCtrl.h"
+#include "shell/KeyFocus.h"
 #include "shell/MainCtrl.h"
 
 namespace bingo {
@@ -14,6 +15,7 @@ struct HelpScreen {
     Element* btExtraDown = nullptr;
     Element* btExtraUp = nullptr;
     Element* btContinue = nullptr;
+    KeyFocus* focus = nullptr;
 };
 
 /// Builds the help screen as a new child of parent: how a hand goes, extra balls, the

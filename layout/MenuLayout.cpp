@@ -91,6 +91,52 @@ Element& AddShellScreenRoot(Element& parent, SpriteCatalog& sprites, const char*
     return root;
 }
 
+KeyFocus& AddKeyFocus(Element& root, SpriteCatalog& sprites, std::vector<Element*> buttons) {
+    KeyFocus& focus = root.AddObject<KeyFocus>();
+    focus.buttons = std::move(buttons);
+    Element& frame = root.AddChild("focusFrame");
+    const Sprite plain = sprites.Load("plain");
+    for (const char* side : {"top", "bottom", "left", "right"}) {
+        frame.AddChild(side).image = Image{plain, kShellFocus};
+    }
+    frame.Hide();
+    focus.frame = &frame;
+    return focus;
+}
+
+namespace {
+
+// One button of the menu: where it stands, how it looks, what it does and where the screen
+// record keeps it. The keyboard goes through them in this order.
+struct MenuButtonSpec {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+    float fontSize;
+    float x;
+    float y;
+    float width;
+    float height;
+    void (*press)(MainCtrl&);
+    Element* MenuScreen::*slot;
+};
+
+constexpr std::array<MenuButtonSpec, 5> kMenuButtons{{
+    {"btPlay", "button_green", "PLAY|JOGAR|JUGAR", 92.0f, 0.0f, -40.0f, 560.0f, 190.0f,
+     [](MainCtrl& m) { m.OnClickMainGame(); }, &MenuScreen::btPlay},
+    {"btHelp", "button_blue", "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR", 44.0f, -250.0f, -232.0f, 440.0f,
+     130.0f, [](MainCtrl& m) { m.OnClickHelp(true); }, &MenuScreen::btHelp},
+    {"btMoreCredit", "button_orange", "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 44.0f, 250.0f,
+     -232.0f, 440.0f, 130.0f, [](MainCtrl& m) { m.OnClickMoreCredit(); },
+     &MenuScreen::btMoreCredit},
+    {"btMoreGames", "button_blue", "MORE GAMES|MAIS JOGOS|MÁS JUEGOS", 32.0f, -250.0f, -372.0f,
+     330.0f, 92.0f, [](MainCtrl& m) { m.OnClickMoreGames(); }, &MenuScreen::btMoreGames},
+    {"btFacebook", "button_blue", "FOLLOW US|SIGA-NOS|SÍGUENOS", 32.0f, 250.0f, -372.0f, 330.0f,
+     92.0f, [](MainCtrl& m) { m.OnClickFacebook(); }, &MenuScreen::btFacebook},
+}};
+
+}  // namespace
+
 MenuScreen BuildMenuScreen(Element& parent, SpriteCatalog& sprites, ShellSettings settings,
                            WebOpener* webOpener, DebugLog* log) {
     MenuScreen menu;
@@ -104,21 +150,15 @@ MenuScreen BuildMenuScreen(Element& parent, SpriteCatalog& sprites, ShellSetting
     AddBalls(root, sprites);
 
     MainCtrl* m = &main;
-    menu.btPlay =
-        &AddShellButton(root, sprites, "btPlay", "button_green", "PLAY|JOGAR|JUGAR", 92.0f, 0.0f,
-                        -40.0f, 560.0f, 190.0f, [m] { m->OnClickMainGame(); });
-    menu.btHelp =
-        &AddShellButton(root, sprites, "btHelp", "button_blue", "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR",
-                        44.0f, -250.0f, -232.0f, 440.0f, 130.0f, [m] { m->OnClickHelp(true); });
-    menu.btMoreCredit = &AddShellButton(root, sprites, "btMoreCredit", "button_orange",
-                                        "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 44.0f, 250.0f,
-                                        -232.0f, 440.0f, 130.0f, [m] { m->OnClickMoreCredit(); });
-    menu.btMoreGames = &AddShellButton(root, sprites, "btMoreGames", "button_blue",
-                                       "MORE GAMES|MAIS JOGOS|MÁS JUEGOS", 32.0f, -250.0f, -372.0f,
-                                       330.0f, 92.0f, [m] { m->OnClickMoreGames(); });
-    menu.btFacebook =
-        &AddShellButton(root, sprites, "btFacebook", "button_blue", "FOLLOW US|SIGA-NOS|SÍGUENOS",
-                        32.0f, 250.0f, -372.0f, 330.0f, 92.0f, [m] { m->OnClickFacebook(); });
+    for (const MenuButtonSpec& spec : kMenuButtons) {
+        auto press = spec.press;
+        Element& button =
+            AddShellButton(root, sprites, spec.name, spec.sprite, spec.caption, spec.fontSize,
+                           spec.x, spec.y, spec.width, spec.height, [m, press] { press(*m); });
+        menu.*spec.slot = &button;
+        menu.buttons.push_back(&button);
+    }
+    menu.focus = &AddKeyFocus(root, sprites, menu.buttons);
     return menu;
 }
 

@@ -4,10 +4,13 @@
 
 #include "assets/AssetNames.h"
 #include "layout/BallLayout.h"
+#include "layout/ButtonLook.h"
 #include "layout/CardLayout.h"
 #include "layout/DisplayLayout.h"
 #include "layout/ElementParts.h"
 #include "layout/PanelLayout.h"
+#include "play/JackpotShow.h"
+#include "play/Notice.h"
 #include "play/TextLang.h"
 #include "runtime/Stage.h"
 
@@ -19,10 +22,11 @@ constexpr Color kLabelGold = Color::FromRgb(0xFFD24A);
 constexpr Color kCreditYellow = Color::FromRgb(0xFFE94A);
 constexpr Color kBallGreen = Color::FromRgb(0x5CFF6A);
 constexpr Color kGoodOrange = Color::FromRgb(0xFFA040);
-constexpr Color kCaptionOff{0.72f, 0.72f, 0.76f, 1.0f};
+constexpr Color kCream = Color::FromRgb(0xFFF4D6);
 constexpr Color kRim{0.0f, 0.0f, 0.0f, 0.85f};
 constexpr Color kShadow{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kSimulatorTint{1.0f, 1.0f, 1.0f, 0.94f};
+constexpr Color kJackpotDim{0.0f, 0.0f, 0.02f, 0.6f};
 
 constexpr float kScreenWidth = 1920.0f;
 constexpr float kScreenHeight = 1080.0f;
@@ -32,7 +36,8 @@ constexpr float kCounterY = -6.0f;
 constexpr float kCounterWidth = 282.0f;
 constexpr float kCounterHeight = 76.0f;
 constexpr float kCounterPitch = 306.0f;
-constexpr float kCounterFont = 48.0f;
+// Small enough for the largest balance, 2147483647, to fit its window.
+constexpr float kCounterFont = 42.0f;
 constexpr float kCounterLabelY = 56.0f;
 constexpr float kCounterLabelFont = 26.0f;
 
@@ -47,7 +52,7 @@ constexpr float kButtonsScale = 0.86f;
 constexpr float kButtonHeight = 140.0f;
 constexpr float kButtonGap = 30.0f;
 constexpr float kCaptionFont = 40.0f;
-constexpr float kSmallCaptionFont = 34.0f;
+constexpr float kSmallCaptionFont = 30.0f;
 // Inside buttons 5 and 6: the caption on top and the gauge or mode label under it.
 constexpr float kUpperY = 30.0f;
 constexpr float kLowerY = -32.0f;
@@ -58,19 +63,32 @@ constexpr float kKnobSize = 38.0f;
 // parent sits half that range right of the gauge's centre.
 constexpr float kKnobRange = GameCtrl::kSpeedKnobRange;
 
-// Markers along the top edge, over the big display.
-constexpr float kMarkerY = 497.0f;
-constexpr float kMarkerWidth = 150.0f;
-constexpr float kMarkerHeight = 75.0f;
+// The markers and the heart stand in the strip under the big display, right of the rack,
+// where the price of the next ball is read. The words start right of each pill's icon.
+constexpr float kMarkerY = 108.0f;
+constexpr float kMarkerWidth = 244.0f;
+constexpr float kMarkerHeight = 60.0f;
+constexpr float kExtraMarkerX = 527.0f;
+constexpr float kFreeMarkerX = 772.0f;
+constexpr float kMarkerWordX = 24.0f;
+constexpr float kMarkerWordWidth = 170.0f;
+constexpr float kMarkerFont = 19.0f;
+constexpr float kHeartX = 925.0f;
+constexpr float kHeartWidth = 60.0f;
+constexpr float kHeartHeight = 54.0f;
 
-// The way out of the play screen, in the free stretch along the top edge between the rack's top
-// run and the markers; the app binds them to the menu controller.
+// The way out of the play screen, along the top edge over the big display; the app binds
+// them to the menu controller.
 constexpr float kExitY = 497.0f;
 constexpr float kExitWidth = 170.0f;
 constexpr float kExitHeight = 66.0f;
-constexpr float kMenuX = 130.0f;
-constexpr float kHelpX = 320.0f;
+constexpr float kMenuX = 655.0f;
+constexpr float kHelpX = 845.0f;
 constexpr float kExitFont = 30.0f;
+
+// Messages over the ball rack, where nothing else is read while they show.
+constexpr float kRackMessageX = -62.0f;
+constexpr float kRackMessageY = 262.0f;
 // Wider and taller than the canvas, so that windows of another shape show no bare edges.
 constexpr float kBackgroundWidth = 2600.0f;
 constexpr float kBackgroundHeight = 1500.0f;
@@ -109,21 +127,6 @@ constexpr std::array<CounterSpec, GameCtrl::kCounters> kCounterRow{{
     {"goodTotal", "ONE BALL TO GO|FALTA UMA BOLA|FALTA UNA BOLA", kGoodOrange},
 }};
 
-/// Greys a button's caption while the controller keeps the button unpressable, so that a
-/// refused command reads as such before it is tried.
-class ButtonLook : public ScreenObject {
-public:
-    void Tick(float dt) override {
-        (void)dt;
-        Element& face = GetElement();
-        Element* caption = face.Child(0);
-        if (!face.button || caption == nullptr || !caption->text) {
-            return;
-        }
-        caption->text->color = face.button->pressable ? kWhite : kCaptionOff;
-    }
-};
-
 void AddRim(Element& e, float distance) {
     e.outline = Effect{kRim, {distance, -distance}};
 }
@@ -147,10 +150,13 @@ Element& BuildCounters(Element& screen, SpriteCatalog& sprites) {
     return holder;
 }
 
-Element& AddButton(Element& holder, const ButtonSpec& spec, Sprite face, float x) {
+Element& AddButton(Element& holder, const ButtonSpec& spec, Sprite face, float x,
+                   const GameCtrl& ctrl) {
     Element& button = AddImage(holder, "button", face, x, 0.0f, spec.width, kButtonHeight);
     button.button = Button{};
-    button.AddObject<ButtonLook>();
+    const GameCtrl* c = &ctrl;
+    const PlayButton which = spec.button;
+    button.AddObject<ButtonLook>([c, which] { return c->WouldAct(which); });
     return button;
 }
 
@@ -191,7 +197,7 @@ Element& BuildButtons(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl,
     for (int32_t i = 0; i < GameCtrl::kButtons; ++i) {
         const ButtonSpec& spec = *specOf[static_cast<size_t>(i)];
         Element& button =
-            AddButton(holder, spec, sprites.Load(spec.face), xOf[static_cast<size_t>(i)]);
+            AddButton(holder, spec, sprites.Load(spec.face), xOf[static_cast<size_t>(i)], ctrl);
         buttons[static_cast<size_t>(i)] = &button;
         const float w = spec.width;
         if (i < GameCtrl::kCaptions) {
@@ -227,35 +233,115 @@ Element& BuildButtons(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl,
     return holder;
 }
 
-Element& BuildExitButton(Element& screen, SpriteCatalog& sprites, const char* name,
-                         const char* caption, float x) {
+// The MENU and HELP buttons refuse a press while the play screen is busy: then they look
+// disabled.
+Element& BuildExitButton(Element& screen, SpriteCatalog& sprites, const GameCtrl& ctrl,
+                         const char* name, const char* caption, float x) {
     Element& button =
         AddImage(screen, name, sprites.Load("button_grey"), x, kExitY, kExitWidth, kExitHeight);
     button.button = Button{};
     AddRim(AddStaticText(button, "caption", caption, kExitFont, kWhite, 0.0f, 0.0f, kExitWidth,
                          kExitHeight),
            2.0f);
+    const GameCtrl* c = &ctrl;
+    button.AddObject<ButtonLook>([c] { return c->CanButtonExit(); });
     return button;
 }
 
+Element& AddMarker(Element& screen, SpriteCatalog& sprites, const char* name, const char* sprite,
+                   const char* word, float x) {
+    Element& marker =
+        AddImage(screen, name, sprites.Load(sprite), x, kMarkerY, kMarkerWidth, kMarkerHeight);
+    Element& text = AddStaticText(marker, "word", word, kMarkerFont, kWhite, kMarkerWordX, 0.0f,
+                                  kMarkerWordWidth, kMarkerHeight - 8.0f);
+    text.text->bold = true;
+    AddRim(text, 2.0f);
+    return marker;
+}
+
 void BuildMarkers(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
-    ctrl.extraBlue = &AddImage(screen, "extraBlue", sprites.Load("extra_blue"), 560.0f, kMarkerY,
-                               kMarkerWidth, kMarkerHeight);
-    ctrl.freeExtra = &AddImage(screen, "freeExtra", sprites.Load("free_extra"), 730.0f, kMarkerY,
-                               kMarkerWidth, kMarkerHeight);
-    ctrl.objHeart =
-        &AddImage(screen, "heart", sprites.Load("heart"), 880.0f, kMarkerY, 90.0f, 80.0f);
+    ctrl.extraBlue = &AddMarker(screen, sprites, "extraBlue", "extra_blue",
+                                "EXTRA BALLS|BOLAS EXTRAS|BOLAS EXTRA", kExtraMarkerX);
+    ctrl.freeExtra = &AddMarker(screen, sprites, "freeExtra", "free_extra",
+                                "FREE BALL|BOLA GRÁTIS|BOLA GRATIS", kFreeMarkerX);
+    ctrl.objHeart = &AddImage(screen, "heart", sprites.Load("heart"), kHeartX, kMarkerY,
+                              kHeartWidth, kHeartHeight);
+}
+
+void BuildPausedMark(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
+    Element& plate = AddImage(screen, "paused", sprites.Load("dialog_bg"), kRackMessageX,
+                              kRackMessageY, 520.0f, 150.0f);
+    Element& text = AddStaticText(plate, "caption", "PAUSED|PAUSA|PAUSA", 72.0f, kLabelGold, 0.0f,
+                                  0.0f, 480.0f, 110.0f);
+    text.text->bold = true;
+    AddRim(text, 3.0f);
+    plate.Hide();
+    ctrl.pausedMark = &plate;
+}
+
+// A tap on the message puts it away; its button leads to the credit screen (bound by the app).
+Element& BuildNoCreditNotice(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
+    Element& panel = AddImage(screen, "noCredit", sprites.Load("dialog_bg"), kRackMessageX,
+                              kRackMessageY, 780.0f, 320.0f);
+    panel.blocksPointer = true;
+    Notice& notice = panel.AddObject<Notice>();
+    Notice* n = &notice;
+    panel.button = Button{true, [n] { n->Hide(); }};
+    Element& title = AddStaticText(
+        panel, "title", "NOT ENOUGH CREDITS|CRÉDITOS INSUFICIENTES|CRÉDITOS INSUFICIENTES", 44.0f,
+        kLabelGold, 0.0f, 95.0f, 740.0f, 64.0f);
+    title.text->bold = true;
+    AddRim(title, 2.0f);
+    AddStaticText(panel, "hint",
+                  "LOWER THE BET, OR GET MORE CREDITS|BAIXE A APOSTA, OU PEGUE MAIS "
+                  "CRÉDITOS|BAJE LA APUESTA, O CONSIGA MÁS CRÉDITOS",
+                  28.0f, kCream, 0.0f, 30.0f, 720.0f, 40.0f);
+    Element& more =
+        AddImage(panel, "moreCredits", sprites.Load("button_orange"), 0.0f, -70.0f, 400.0f, 104.0f);
+    more.button = Button{};
+    AddRim(AddStaticText(more, "caption", "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 38.0f, kWhite,
+                         0.0f, 2.0f, 370.0f, 90.0f),
+           2.0f);
+    AddRim(AddText(panel, "close", "✕", 34.0f, kCream, 350.0f, 120.0f, 50.0f, 50.0f), 2.0f);
+    panel.Hide();
+    ctrl.noCredit = &notice;
+    return more;
 }
 
 void BuildJackpotWin(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
-    Element& win =
-        AddImage(screen, "jackpotWin", sprites.Load("jackpot_win"), 0.0f, 80.0f, 960.0f, 540.0f);
-    // The caption fills the red plate in the middle of the picture.
+    constexpr float kWidth = 960.0f;
+    constexpr float kHeight = 540.0f;
+    constexpr int32_t kCoins = 14;
+    constexpr float kCoinSize = 58.0f;
+    // The screen behind dims, evenly, so the celebration stands out on the busy machine.
+    Element& win = screen.AddChild("jackpotWin");
+    win.SetPosition(0.0f, 80.0f);
+    win.SetSize(kWidth, kHeight);
+    Element& dim = AddImage(win, "backdrop", sprites.Load("plain"), 0.0f, -80.0f, kBackgroundWidth,
+                            kBackgroundHeight);
+    dim.image->color = kJackpotDim;
+    AddImage(win, "picture", sprites.Load("jackpot_win"), 0.0f, 0.0f, kWidth, kHeight);
+    JackpotShow& show = win.AddObject<JackpotShow>();
+    show.fallHeight = kHeight;
+    const Sprite coin = sprites.Load("coin");
+    for (int32_t k = 0; k < kCoins; ++k) {
+        show.coins.push_back(&AddImage(win, "coin", coin, 0.0f, 0.0f, kCoinSize, kCoinSize));
+    }
+    // The caption fills the red plate in the middle of the picture; the amount counted in so
+    // far rolls up under it.
     Element& caption = AddStaticText(win, "caption", "JACKPOT!|JACKPOT!|¡JACKPOT!", 92.0f,
                                      kLabelGold, 0.0f, 0.0f, 560.0f, 110.0f);
+    caption.text->bold = true;
     AddRim(caption, 3.0f);
+    show.caption = &caption;
+    Element& amount =
+        AddText(win, "amount", "", 76.0f, kCreditYellow, 0.0f, -120.0f, 560.0f, 96.0f);
+    amount.text->bold = true;
+    AddRim(amount, 4.0f);
+    amount.shadow = Effect{kShadow, {4.0f, -4.0f}};
     win.Hide();
     ctrl.jackpotWin = &win;
+    ctrl.jackpotAmount = &amount;
 }
 
 void BuildAdPanel(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
@@ -344,8 +430,12 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     ctrl.cardHolder = &cards;
     ctrl.buttonsHolder = &BuildButtons(root, sprites, ctrl, screen.buttons);
     BuildMarkers(root, sprites, ctrl);
-    screen.menuButton = &BuildExitButton(root, sprites, "menuButton", "MENU|MENU|MENÚ", kMenuX);
-    screen.helpButton = &BuildExitButton(root, sprites, "helpButton", "HELP|AJUDA|AYUDA", kHelpX);
+    screen.menuButton =
+        &BuildExitButton(root, sprites, ctrl, "menuButton", "MENU|MENU|MENÚ", kMenuX);
+    screen.helpButton =
+        &BuildExitButton(root, sprites, ctrl, "helpButton", "HELP|AJUDA|AYUDA", kHelpX);
+    BuildPausedMark(root, sprites, ctrl);
+    screen.moreCreditsButton = &BuildNoCreditNotice(root, sprites, ctrl);
     BuildJackpotWin(root, sprites, ctrl);
     BuildAdPanel(root, sprites, ctrl);
     BuildSimulatorPanel(root, sprites, ctrl, options.simulator);

@@ -32,6 +32,9 @@ struct PlayScreen {
     /// bind, since the menu controller lives above the play screen.
     Element* menuButton = nullptr;
     Element* helpButton = nullptr;
+    /// The way to the credit screen on the message that a hand was refused for lack of
+    /// credit; the app binds it, as it binds MENU and HELP.
+    Element* moreCreditsButton = nullptr;
 
     /// The button a key presses, or nullptr.
     Element* ButtonOfKey(Key key) const;
@@ -41,14 +44,16 @@ struct PlayScreen {
 };
 
 /// Builds the whole play screen on the 1920 x 1080 canvas as a new last child of parent:
-/// background, pattern panel, big display, ball rack with its template ball, the four cards,
-/// six labelled counters, seven buttons (5 speed with its gauge, 6 automatic play with its
-/// AUTO/MANUAL label), the menu and help buttons (unbound), the extra-ball markers, the heart, the
-/// jackpot celebration, the advert countdown panel and the simulator panel. Attaches the sound
-/// player, with every clip loaded from audio, and the play controller, built on services, with
-/// every layout reference assigned and the buttons bound to its commands. sprites, audio and the
-/// services' objects must outlive the screen. The controller sets itself up in its first frame on a
-/// stage.
+/// background, pattern panel, big display, ball rack with its template ball and the chute the
+/// balls come out of, the four cards, six labelled counters, seven buttons (5 speed with its
+/// gauge, 6 automatic play with its AUTO/MANUAL label), the menu and help buttons (unbound), the
+/// worded extra-ball markers, the heart, the PAUSED mark, the NOT ENOUGH CREDITS message with its
+/// MORE CREDITS button (unbound), the jackpot celebration, the advert countdown panel and the
+/// simulator panel. Every button is drawn disabled while a press of it would be refused. Attaches
+/// the sound player, with every clip loaded from audio, and the play controller, built on services,
+/// with every layout reference assigned and the buttons bound to its commands. sprites, audio and
+/// the services' objects must outlive the screen. The controller sets itself up in its first frame
+/// on a stage.
 PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput& audio,
                            const Services& services, const PlayScreenOptions& options = {});
 

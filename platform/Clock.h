@@ -24,6 +24,10 @@ public:
 
     /// The same instant as local date and time.
     virtual LocalTime LocalNow() = 0;
+
+    /// Seconds, with their fraction, from an arbitrary start, on a clock that only runs
+    /// forwards: how long ago something happened, whatever the wall clock does meanwhile.
+    virtual double SteadySeconds() = 0;
 };
 
 }  // namespace bingo

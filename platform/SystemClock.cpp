@@ -10,6 +10,11 @@ int64_t SystemClock::Now() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+double SystemClock::SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 LocalTime SystemClock::LocalNow() {
     const std::time_t now = static_cast<std::time_t>(Now());
     const std::optional<std::tm> local = LocalCalendar(now);

@@ -12,6 +12,7 @@ class SystemClock final : public Clock {
 public:
     int64_t Now() override;
     LocalTime LocalNow() override;
+    double SteadySeconds() override;
 };
 
 /// The local calendar time of t in the system's time zone, or nothing when it has none; safe

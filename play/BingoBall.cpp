@@ -24,6 +24,7 @@ void BingoBall::Init(const BingoTrack& _bingoTrack, float _distanceEnd, float sp
     stopAngle = _stopAngle < 0.0f ? _stopAngle + 360.0f : _stopAngle;
     stopSpin = _stopSpin;
     moving = true;
+    GetElement().Show();  // a parked ball waits hidden
 
     // The whole turn of the roll, so the starting angle can be chosen to land on the target.
     float remaining = distanceEnd;

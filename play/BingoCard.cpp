@@ -53,6 +53,17 @@ void SetShown(Element* element, bool shown) {
     }
 }
 
+// A win text shows only while it holds an amount: the layout may draw it on a badge.
+void ClearWin(Element* element) {
+    SetText(element, {});
+    SetShown(element, false);
+}
+
+void ShowWin(Element* element, uint32_t value) {
+    SetNumber(element, value);
+    SetShown(element, true);
+}
+
 }  // namespace
 
 void BingoCard::Init(ResourcesCtrl& res, int32_t _id) {
@@ -91,7 +102,7 @@ void BingoCard::ResetCard(const std::array<uint8_t, kCellCount>& num, int32_t be
         SetSprite(cellImage[i], plain);
         SetNumber(cellTxtNum[i], num[i]);
         SetTextColor(cellTxtNum[i], kBlack);
-        SetText(cellTxtGood[i], {});
+        ClearWin(cellTxtGood[i]);
     }
     ClearLines();
     SetShown(cardImage, open);
@@ -149,11 +160,11 @@ void BingoCard::SetMask(uint32_t markMask, uint32_t goodMask, uint32_t maskMaskP
             SetSprite(cellImage[i], marked);
             SetShown(cellGood[i], false);
             SetTextColor(cellTxtNum[i], kWhite);
-            SetText(cellTxtGood[i], {});
+            ClearWin(cellTxtGood[i]);
         } else if (extraWin != nullptr) {
             const uint32_t win = (*extraWin)[static_cast<size_t>(i)];
             if (win != 0) {
-                SetNumber(cellTxtGood[i], win);
+                ShowWin(cellTxtGood[i], win);
                 SetShown(cellGood[i], false);
             }
         } else if (Has(goodMask, i)) {

@@ -53,10 +53,13 @@ void GameCtrl::OnCreate() {
     if (bigDisplay != nullptr) {
         bigDisplay->SetBolin();
     }
-    for (Element* marker : {freeExtra, extraBlue, objHeart}) {
+    for (Element* marker : {freeExtra, extraBlue, objHeart, pausedMark}) {
         if (marker != nullptr) {
             marker->Hide();
         }
+    }
+    if (noCredit != nullptr) {
+        noCredit->Hide();
     }
 }
 
@@ -79,6 +82,12 @@ void GameCtrl::GetBalls() {
         Element& copy = first->CloneInto(*ballHolder);
         copy.SetPosition(ballRestPos.x, ballRestPos.y, ballRestPos.z);
         ball[static_cast<size_t>(k)] = copy.FindObject<BingoBall>();
+    }
+    // A parked ball waits off the screen's design; a window wider than it would show it.
+    for (BingoBall* parked : ball) {
+        if (parked != nullptr) {
+            parked->GetElement().Hide();
+        }
     }
 }
 
@@ -203,6 +212,28 @@ void GameCtrl::UpdateButtons() {
             SetCaption(kExtra, kCaptionScratch, kFontMiddle);
         }
     }
+    if (pausedMark != nullptr) {
+        pausedMark->SetShown(phase == ShowPhase::DROP && pauseDrop);
+    }
+}
+
+bool GameCtrl::WouldAct(PlayButton which) const {
+    switch (which) {
+        case PlayButton::Bet:
+        case PlayButton::Cards:
+        case PlayButton::CardNumbers:
+            return show.SetupOpen();
+        case PlayButton::Extra:
+            return show.WhatExtraDoes() != ExtraAction::NOTHING;
+        case PlayButton::Play:
+            return show.WhatPlayDoes(simulator != nullptr && simulator->IsShown()) !=
+                   PlayAction::NOTHING;
+        case PlayButton::Speed:
+            return true;
+        case PlayButton::Auto:
+            return show.Phase() != ShowPhase::COUNTDOWN;
+    }
+    return false;
 }
 
 void GameCtrl::ResetCards() {
@@ -296,6 +327,7 @@ void GameCtrl::UpdateBallNumbers(int32_t begin, bool rePos) {
         view->number = n;
         if (rePos) {
             view->GetElement().SetPosition(ballRestPos.x, ballRestPos.y, ballRestPos.z);
+            view->GetElement().Hide();  // until it rolls (BingoBall::Init shows it)
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "play/HandShow.h"
 #include "play/Language.h"
 #include "play/MiniCtrl.h"
+#include "play/Notice.h"
 #include "play/PlayButtons.h"
 #include "play/ResourcesCtrl.h"
 #include "runtime/Color.h"
@@ -98,6 +99,12 @@ public:
     Element* objHeart = nullptr;
     /// Countdown digits; its parent's parent is the countdown panel.
     Element* adCounter = nullptr;
+    /// Shown when a hand or an extra ball is refused for lack of credit; may be unset.
+    Notice* noCredit = nullptr;
+    /// Shown while the thirty-ball drop is paused; may be unset.
+    Element* pausedMark = nullptr;
+    /// The celebration's counter of the jackpot counted in so far; may be unset.
+    Element* jackpotAmount = nullptr;
 
     // --- views and state
     /// View k shows the ball drawn in place k + 1 of the hand; views 0 to 39 run on tracks.
@@ -171,8 +178,12 @@ public:
     static std::string JackpotString(int32_t value, int32_t languageId);
     void UpdateJackOpen();
     /// Captions, fonts, enabled state and caption width of the bet, cards, card numbers,
-    /// extra and play buttons.
+    /// extra and play buttons; and the paused mark.
     void UpdateButtons();
+    /// Whether a press of the button would do anything now. A button the controller keeps
+    /// pressable may still refuse a press (during the advert countdown, while pattern sounds
+    /// play): the layout draws such a button as disabled.
+    bool WouldAct(PlayButton which) const;
     void ResetCards();
     /// The game object, initialised on first use.
     Slot& GetSlot();
@@ -223,8 +234,10 @@ private:
     friend class HandShow;  // the show draws on the controller's views and counters
 
     /// Starts a hand, unless the press goes to an advert countdown; the no-credit sound
-    /// when the game object refuses it.
+    /// and notice when the game object refuses it.
     void StartHand(bool turbo);
+    /// The answer to a hand or an extra ball refused for lack of credit.
+    void RefuseForCredit();
     /// The limit up to which automatic play buys extra balls.
     int32_t ExtraAuto() const { return extraAuto != nullptr ? *extraAuto : kExtraAutoDefault; }
     void PlayClip(AudioClip clip);

@@ -73,9 +73,7 @@ void GameCtrl::OnClickExtra(bool byUser) {
             return;
         case ExtraAction::BUY:
             if (slot.BuyExtra() != 0) {
-                if (audioCtrl != nullptr) {
-                    PlayClip(audioCtrl->sndNoCredit);
-                }
+                RefuseForCredit();
                 return;
             }
             if (slot.data.ballCount == kBallCountingHand) {
@@ -92,8 +90,18 @@ void GameCtrl::StartHand(bool turbo) {
     }
     if (slot.Play() == 0) {
         show.ShowHand(turbo);
-    } else if (audioCtrl != nullptr) {
+    } else {
+        RefuseForCredit();
+    }
+}
+
+void GameCtrl::RefuseForCredit() {
+    if (audioCtrl != nullptr) {
         PlayClip(audioCtrl->sndNoCredit);
+    }
+    // Said in words as well: a sound alone is missed, and there is none without a device.
+    if (noCredit != nullptr) {
+        noCredit->Show();
     }
 }
 

@@ -88,6 +88,9 @@ bool HandShow::AutoMayAct() const {
 
 void HandShow::ShowHand(bool turbo) {
     GameCtrl& c = *ctrl_;
+    if (c.noCredit != nullptr) {
+        c.noCredit->Hide();
+    }
     c.ResetCards();
     c.sndMaskMaskId = 0;
     if (c.miniCtrl != nullptr) {
@@ -157,6 +160,9 @@ void HandShow::ShowClose() {
 }
 
 void HandShow::ShowCountdown() {
+    if (ctrl_->noCredit != nullptr) {
+        ctrl_->noCredit->Hide();  // a press that goes to the advert took its place
+    }
     ctrl_->StopAutoGame();
     hand_ = ctrl_->StartSequence(InterstitialCounter());
 }

@@ -64,8 +64,16 @@ Sequence HandShow::animeJackpot() {
     if (c.jackpotWin != nullptr) {
         c.jackpotWin->Show();
     }
+    // The celebration's counter rolls up with the count-up; during the fanfare it waits.
+    const int32_t award = jack;
+    if (c.jackpotAmount != nullptr) {
+        c.jackpotAmount->Hide();
+    }
     for (int32_t i = 0; i < kFanfareSteps; ++i) {
         co_await Wait(kFanfareStep);
+    }
+    if (c.jackpotAmount != nullptr) {
+        c.jackpotAmount->Show();
     }
     for (;;) {
         if (jack <= 0) {
@@ -82,6 +90,7 @@ Sequence HandShow::animeJackpot() {
         }
         jack = std::max(jack - pass, 0);
         c.UpdateDisplay(ShownCredit(jack), c.slot.result.prizeTotal);
+        GameCtrl::SetCounter(c.jackpotAmount, award - jack);
         co_await Wait(kJackpotStepWait);
         ++frame;
         if (frame % kJackpotGrowEvery == 0) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "model/SlotConf.h"
 #include "model/Slot.h"
+#include "model/SlotConf.h"
 #include "runtime/Color.h"
 #include "runtime/Element.h"
 #include "runtime/ScreenObject.h"

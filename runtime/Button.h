@@ -9,6 +9,12 @@ namespace bingo {
 struct Button {
     bool pressable = true;
     std::function<void()> onClick;
+    /// Drawn as a button that cannot be pressed, though it still takes clicks: for a button
+    /// whose handler would refuse a press at the moment.
+    bool looksDisabled = false;
+
+    /// Whether it is drawn as one that cannot be pressed.
+    bool LooksDisabled() const { return !pressable || looksDisabled; }
 };
 
 }  // namespace bingo

@@ -38,6 +38,14 @@ enum class Key : int32_t {
     X,
     Y,
     Z,
+    // Moving a focus and stepping a setting.
+    Left,
+    Right,
+    Up,
+    Down,
+    Tab,
+    Minus,
+    Plus,
 };
 
 /// One input event from the backend. Pointer positions are window pixels, origin at the

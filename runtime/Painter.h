@@ -28,7 +28,7 @@ struct ImageDraw {
     ScreenQuad quad;
     Affine2D toPixels;  // the element's local layout units -> window pixels, exact
     Color color;
-    bool disabled = false;  // the element's button is not pressable: draw dimmed
+    bool disabled = false;  // the element's button looks disabled: draw dimmed
     bool pressed = false;   // the pointer holds the element's button down: draw reacting
 };
 
@@ -41,6 +41,7 @@ struct TextDraw {
     float stretchX = 1.0f;    // horizontal glyph scale relative to the vertical one
     Color color;
     TextAlign align;
+    bool bold = false;
     std::optional<Effect> outline;  // distance already in pixels (x right, y down)
     std::optional<Effect> shadow;   // distance already in pixels (x right, y down)
 };

@@ -94,6 +94,9 @@ void Stage::Frame(float dt) {
     CreatePass(root_);
     TickPass(root_, dt);
     scheduler_.Advance(frame_, dt);
+    // What a tick or a sequence has just shown is set up before it is first drawn (a text
+    // that translates itself, a view that builds its children).
+    CreatePass(root_);
     if (painter_ != nullptr) {
         painter_->BeginFrame(width_, height_);
         DrawPass(root_, CanvasToPixels());
@@ -231,7 +234,7 @@ void Stage::DrawElement(const Element& element, const Affine2D& world) {
         draw.quad = quad;
         draw.toPixels = world;
         draw.color = element.image->color;
-        draw.disabled = element.button && !element.button->pressable;
+        draw.disabled = element.button && element.button->LooksDisabled();
         draw.pressed = pressed_ == &element;
         painter_->DrawImage(draw);
     }
@@ -246,6 +249,7 @@ void Stage::DrawElement(const Element& element, const Affine2D& world) {
         draw.stretchX = unitY > 0.0f ? unitX / unitY : 1.0f;
         draw.color = element.text->color;
         draw.align = element.text->align;
+        draw.bold = element.text->bold;
         if (element.outline) {
             draw.outline = EffectInPixels(*element.outline, unitY);
         }

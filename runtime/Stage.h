@@ -17,7 +17,9 @@ namespace bingo {
 
 /// The runtime: owns the element tree (root = the 1920 x 1080 design canvas) and runs
 /// frames. One frame: posted tasks, input, creation hooks then ticks of shown screen
-/// objects in tree order, due sequences, drawing. Main thread only, except Post.
+/// objects in tree order, due sequences, the creation hooks of what those showed, drawing.
+/// So no element is drawn before its screen objects were created. Main thread only, except
+/// Post.
 class Stage {
 public:
     explicit Stage(int32_t screenWidth = 1920, int32_t screenHeight = 1080);

@@ -14,6 +14,7 @@ struct Text {
     float fontSize = 36.0f;  // layout units
     Color color;
     TextAlign align;
+    bool bold = false;
 };
 
 }  // namespace bingo

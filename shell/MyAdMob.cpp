@@ -33,7 +33,7 @@ void MyAdMob::Init() {
     initied = true;
     // The requests need not wait for the network to finish starting.
     network_->Initialize([] {});
-    lastInterstitiaTime = clock_->Now();
+    lastInterstitiaTime = clock_->SteadySeconds();
     RequestBanner();
     RequestInterstitial();
     RequestReward();
@@ -97,14 +97,14 @@ bool MyAdMob::ShowInterstitial() {
         RequestInterstitial();
         return false;
     }
-    lastInterstitiaTime = clock_->Now();
+    lastInterstitiaTime = clock_->SteadySeconds();
     handsPlayedSinceInterstitial = 0;
     interstitial->Show();
     return true;
 }
 
 float MyAdMob::LastInterstitialTime() const {
-    return static_cast<float>(clock_->Now() - lastInterstitiaTime);
+    return static_cast<float>(clock_->SteadySeconds() - lastInterstitiaTime);
 }
 
 int32_t MyAdMob::GetHandsNeedToInterstitial() const {

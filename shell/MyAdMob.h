@@ -40,8 +40,9 @@ public:
     std::unique_ptr<BannerView> bannerView;
     std::unique_ptr<InterstitialAd> interstitial;
     std::unique_ptr<RewardedAd> rewardedAd;
-    /// When the last interstitial was shown, in the clock's Unix seconds.
-    int64_t lastInterstitiaTime = 0;
+    /// When the last interstitial was shown, in the clock's steady seconds: a fraction of a
+    /// second counts, and a change of the wall clock (summer time) does not.
+    double lastInterstitiaTime = 0.0;
     /// Receives the credits of a watched video; not owned.
     Slot* slot = nullptr;
     bool initied = false;

@@ -31,10 +31,25 @@ ScreenRatio::ScreenRatio(DebugLog& log, Settings settings)
       log_(&log) {}
 
 void ScreenRatio::OnCreate() {
+    Fit();
+}
+
+void ScreenRatio::Tick(float dt) {
+    (void)dt;
+    const Stage* stage = GetStage();
+    if (stage != nullptr &&
+        (stage->ScreenWidth() != fittedWidth_ || stage->ScreenHeight() != fittedHeight_)) {
+        Fit();
+    }
+}
+
+void ScreenRatio::Fit() {
     const Stage* stage = GetStage();
     if (stage == nullptr) {
         return;
     }
+    fittedWidth_ = stage->ScreenWidth();
+    fittedHeight_ = stage->ScreenHeight();
     const float ratio =
         static_cast<float>(stage->ScreenWidth()) / static_cast<float>(stage->ScreenHeight());
     log_->Write("RATIO: " + Decimal(ratio));

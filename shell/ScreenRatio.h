@@ -8,10 +8,12 @@
 
 namespace bingo {
 
-/// Fits the 16:9 design to the screen's shape once, when created: the UI scaler follows the
-/// height on wider screens and the width on squarer ones, and the element it is attached to
-/// is stretched along the other axis to take up part of the margin, within scaleMin and
-/// scaleMax. A later change of the screen size is not followed.
+/// Fits the 16:9 design to the screen's shape: the UI scaler follows the height on wider
+/// screens and the width on squarer ones, and the element it is attached to is stretched
+/// along the other axis to take up part of the margin, within scaleMin and scaleMax. It fits
+/// when created and again in the first frame after every change of the screen's size (a
+/// window resized or put into full screen), choosing anew, so that what does not fill the
+/// screen is bordered, never cut.
 class ScreenRatio : public ScreenObject {
 public:
     /// The defaults a deployment provides.
@@ -35,6 +37,8 @@ public:
     UiScaler* scaler = nullptr;
 
     void OnCreate() override;
+    /// Fits again when the screen's size differs from the one last fitted.
+    void Tick(float dt) override;
 
     /// Horizontal stretch for screens wider than the design.
     void RatioLarge();
@@ -42,9 +46,12 @@ public:
     void RatioSquare();
 
 private:
+    void Fit();
     float Bound(float s) const;
 
     DebugLog* log_;
+    int32_t fittedWidth_ = 0;
+    int32_t fittedHeight_ = 0;
 };
 
 }  // namespace bingo

@@ -119,8 +119,9 @@
     }));
   }
 
-  // The screen-ratio adaptation runs once, when the game starts, so it starts in the shape
-  // the player will play in: landscape, unless the player chooses otherwise.
+  // The layout is made for landscape (the screen-ratio adaptation fits it to any shape, again
+  // at every change, but a portrait phone leaves it small): the game starts in the shape the
+  // player will play in, landscape unless the player chooses otherwise.
   function showTurnHint() {
     turn.hidden = !(portrait.matches && !playAnyway);
   }

@@ -79,6 +79,10 @@ public:
         return start_ + static_cast<int64_t>(frames / kHeadlessFramesPerSecond);
     }
     LocalTime LocalNow() override { return system_.LocalNow(); }
+    double SteadySeconds() override {
+        const uint64_t frames = stage != nullptr ? stage->FrameCount() : 0;
+        return static_cast<double>(frames) / static_cast<double>(kHeadlessFramesPerSecond);
+    }
 
     const Stage* stage = nullptr;
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kScreenWidth = 1920.0f;
 constexpr float kScreenHeight = 1080.0f;
+constexpr const char* kAdvertLabel = "ADVERT|PUBLICIDADE|PUBLICIDAD";
 
 bool Shown(const Element* root) {
     return root != nullptr && root->IsShown();
@@ -37,6 +38,8 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
     : stage_(stage) {
     StandInAdSettings network;
     network.failLoads = settings.noAds;
+    network.label =
+        TextLang::TranslateText(kAdvertLabel, Language(services.language).GetLanguageId());
     ads_ = std::make_unique<StandInAdNetwork>(stage, network, &sprites);
     // Before the screens, so that the adverts are ready when the menu asks for the banner.
     admob = &stage.Root().AddChild("admob").AddObject<MyAdMob>(*ads_, services, settings.Adverts());
@@ -60,6 +63,11 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
     MainCtrl* main = menu.mainCtrl;
     play.menuButton->button->onClick = [main] { main->OnClickMainMenuFromGame(); };
     play.helpButton->button->onClick = [main] { main->OnClickHelp(false); };
+    Notice* noCredit = play.gameCtrl->noCredit;
+    play.moreCreditsButton->button->onClick = [main, noCredit] {
+        noCredit->Hide();  // it would stand over the play screen on the way back
+        main->OnClickMoreCredit();
+    };
 
     stage.AddKeyListener([this](Key key) { OnKey(key); });
     stage.Root().AddChild("quitWatch").AddObject<QuitSignalWatch>();
@@ -132,6 +140,8 @@ Element* GameScene::Button(int32_t target) const {
         case kPressAdvertClose:
             return Covering(ads_->Interstitial()) ? ads_->Interstitial().close
                                                   : ads_->Rewarded().close;
+        case kPressPlayCredits:
+            return play.moreCreditsButton;
         case kPressBack: {
             const std::string_view shown = ShownScreen();
             if (shown == "play") {
@@ -171,22 +181,80 @@ bool GameScene::Do(const PressStep& step) {
 }
 
 void GameScene::OnKey(Key key) {
+    const bool back = key == Key::Escape || key == Key::Back;
     if (AdvertCovers()) {
+        // The advert's close button refuses the press until it shows.
+        if (Element* close = Button(kPressAdvertClose); back && close != nullptr) {
+            stage_.Click(*close);
+        }
         return;
     }
-    if (key == Key::Escape || key == Key::Back) {
+    if (back) {
         if (ShownScreen() == "menu") {
             stage_.RequestQuit();
-        } else if (Element* back = Button(kPressBack)) {
-            stage_.Click(*back);
+        } else if (Element* way = Button(kPressBack)) {
+            stage_.Click(*way);
         }
         return;
     }
     if (ShownScreen() != "play") {
+        OnShellKey(key);
         return;
     }
     if (Element* button = play.ButtonOfKey(key)) {
         stage_.Click(*button);
+    }
+}
+
+KeyFocus* GameScene::FocusOfShownScreen() const {
+    const std::string_view shown = ShownScreen();
+    if (shown == "menu") {
+        return menu.focus;
+    }
+    if (shown == "help") {
+        return help.focus;
+    }
+    if (shown == "credit") {
+        return credit.focus;
+    }
+    return nullptr;
+}
+
+bool GameScene::OnShellKey(Key key) {
+    KeyFocus* focus = FocusOfShownScreen();
+    if (focus == nullptr) {
+        return false;
+    }
+    if (focus == help.focus) {
+        // Left and Right step the limit here, as its − and + buttons do.
+        if (key == Key::Minus || key == Key::Left) {
+            return stage_.Click(*help.btExtraDown);
+        }
+        if (key == Key::Plus || key == Key::Right) {
+            return stage_.Click(*help.btExtraUp);
+        }
+    }
+    switch (key) {
+        case Key::Left:
+            focus->Move(KeyFocus::Direction::LEFT);
+            return true;
+        case Key::Right:
+            focus->Move(KeyFocus::Direction::RIGHT);
+            return true;
+        case Key::Up:
+            focus->Move(KeyFocus::Direction::UP);
+            return true;
+        case Key::Down:
+            focus->Move(KeyFocus::Direction::DOWN);
+            return true;
+        case Key::Tab:
+            focus->Next();
+            return true;
+        case Key::Enter:
+        case Key::Space:
+            return focus->Press();
+        default:
+            return false;
     }
 }
 

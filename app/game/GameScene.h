@@ -69,8 +69,11 @@ public:
     /// Carries out one scripted step; false when a button did not take the press.
     bool Do(const PressStep& step);
     /// A key as the player presses it: Escape and the back key take the shown screen's way
-    /// back, and quit on the menu; the play screen's keys press its buttons. Nothing while an
-    /// advert covers the screens.
+    /// back, and quit on the menu; the play screen's keys press its buttons; on the menu, help
+    /// and credit screens the arrows and Tab move the focus and Enter or Space press the
+    /// focused button, and on the help screen minus and plus (or Left and Right) step the
+    /// automatic extra-ball limit. While an advert covers the screens only Escape and the back
+    /// key work, and only once its close button shows: they close it.
     void OnKey(Key key);
 
     /// Closes a hand left open in the extra phase, as the play button would: pays its pending
@@ -81,6 +84,11 @@ public:
     void Report(std::ostream& out) const;
 
 private:
+    /// The keyboard focus of the shown screen; none on the play screen.
+    KeyFocus* FocusOfShownScreen() const;
+    /// A focus or limit key on the menu, help or credit screen; false when it is none.
+    bool OnShellKey(Key key);
+
     Stage& stage_;
     std::unique_ptr<StandInAdNetwork> ads_;
 };

@@ -84,8 +84,10 @@ std::optional<PressStep> ParsePair(std::string_view pair, int32_t maxFrame, std:
     }
     step.command = std::string(pair.substr(colon + 1));
     if (!ReadCommand(step)) {
-        *error = "press " + quoted + ": the command must be a button (" + ButtonNames() +
-                 "), quit, or key:NAME with NAME space, enter, escape, back or a letter a to z";
+        *error =
+            "press " + quoted + ": the command must be a button (" + ButtonNames() +
+            "), quit, or key:NAME with NAME space, enter, escape, back, left, right, up, down, "
+            "tab, minus, plus or a letter a to z";
         return std::nullopt;
     }
     return step;
@@ -97,17 +99,19 @@ static_assert(static_cast<int32_t>(Key::Z) - static_cast<int32_t>(Key::A) == 25,
               "the letter keys run from A to Z in order");
 
 std::optional<Key> PressKeyOf(std::string_view name) {
-    if (name == "space") {
-        return Key::Space;
-    }
-    if (name == "enter") {
-        return Key::Enter;
-    }
-    if (name == "escape") {
-        return Key::Escape;
-    }
-    if (name == "back") {
-        return Key::Back;
+    struct Named {
+        std::string_view name;
+        Key key;
+    };
+    static constexpr Named kNamed[] = {
+        {"space", Key::Space}, {"enter", Key::Enter}, {"escape", Key::Escape}, {"back", Key::Back},
+        {"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},         {"down", Key::Down},
+        {"tab", Key::Tab},     {"minus", Key::Minus}, {"plus", Key::Plus},
+    };
+    for (const Named& named : kNamed) {
+        if (named.name == name) {
+            return named.key;
+        }
     }
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
         return static_cast<Key>(static_cast<int32_t>(Key::A) + (name[0] - 'a'));

@@ -36,7 +36,9 @@ inline constexpr int32_t kPressCreditBack = 24;
 inline constexpr int32_t kPressBack = 25;
 /// The close button of the interstitial or rewarded video on screen.
 inline constexpr int32_t kPressAdvertClose = 26;
-inline constexpr int32_t kPressTargets = 27;
+/// MORE CREDITS on the play screen's message that a hand was refused for lack of credit.
+inline constexpr int32_t kPressPlayCredits = 27;
+inline constexpr int32_t kPressTargets = 28;
 
 /// A button command word of a press script and the button it presses.
 struct PressCommand {
@@ -67,6 +69,7 @@ inline constexpr std::array<PressCommand, kPressTargets - kPlayButtonCount> kPre
     {"credit.back", kPressCreditBack},
     {"back", kPressBack},
     {"advert.close", kPressAdvertClose},
+    {"play.credits", kPressPlayCredits},
 }};
 
 /// One scripted step: in frame `frame` (counted from 1), press button `target`, press key
@@ -79,7 +82,8 @@ struct PressStep {
     std::string command;
 };
 
-/// The key a script names ("space", "enter", "escape", "back", "a" to "z"), or nothing.
+/// The key a script names ("space", "enter", "escape", "back", "left", "right", "up", "down",
+/// "tab", "minus", "plus", "a" to "z"), or nothing.
 std::optional<Key> PressKeyOf(std::string_view name);
 
 /// Reads a press script: "FRAME:COMMAND" pairs separated by commas, spaces or line breaks,

@@ -37,6 +37,7 @@ constexpr float kPanelHeight = 675.0f;
 constexpr float kTrackWidth = 900.0f;
 constexpr float kTrackHeight = 24.0f;
 constexpr float kCloseSize = 96.0f;
+constexpr float kBannerLabelWidth = 280.0f;
 
 constexpr Color kBackdrop{0.02f, 0.02f, 0.06f, 0.94f};
 constexpr Color kBannerBackdrop{0.10f, 0.10f, 0.16f, 1.0f};
@@ -348,7 +349,8 @@ StandInAdOverlay StandInAdNetwork::Core::BuildOverlay(Element& parent, const cha
     root.image = Image{SpriteNamed(settings.plainSprite), fullScreen ? kBackdrop : kBannerBackdrop};
     o.root = &root;
     if (!fullScreen) {
-        o.label = &AddText(root, "label", "ADVERT", 30.0f, kAdvertYellow, 0, 0, 200, 60);
+        o.label = &AddText(root, "label", settings.label, 30.0f, kAdvertYellow, 0, 0,
+                           kBannerLabelWidth, 60);
         o.product = &AddText(root, "product", "", 34.0f, Color{}, 0, 0, 900, 60);
         o.unit = &AddText(root, "unit", "", 20.0f, kGrey, 0, 0, 500, 40);
         return o;
@@ -356,7 +358,7 @@ StandInAdOverlay StandInAdNetwork::Core::BuildOverlay(Element& parent, const cha
     Element& panel = root.AddChild("panel");
     panel.SetSize(kPanelWidth, kPanelHeight);
     panel.image = Image{SpriteNamed(settings.panelSprite), Color{}};
-    o.label = &AddText(root, "label", "ADVERT", 48.0f, kAdvertYellow, 0, 260, 600, 80);
+    o.label = &AddText(root, "label", settings.label, 48.0f, kAdvertYellow, 0, 260, 600, 80);
     o.product = &AddText(root, "product", "", 64.0f, Color{}, 0, 40, 1100, 300);
     o.unit = &AddText(root, "unit", "", 24.0f, kGrey, 0, -290, 1100, 40);
     Element& close = root.AddChild("close");
@@ -429,7 +431,7 @@ void StandInAdNetwork::Core::Fit() {
     const float y = (height - h) * 0.5f;
     banner.root->SetSize(w, h);
     banner.root->SetPosition(0, position == AdPosition::TOP ? y : -y);
-    banner.label->SetPosition(-w * 0.5f + 110.0f, 0);
+    banner.label->SetPosition(-w * 0.5f + kBannerLabelWidth * 0.5f + 10.0f, 0);
     banner.product->SetPosition(0, h * 0.12f);
     banner.unit->SetPosition(0, -h * 0.28f);
 }

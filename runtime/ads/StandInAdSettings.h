@@ -12,9 +12,13 @@ struct StandInAdSettings {
     bool failLoads = false;     // every load that ends while set fails: no adverts at all
     std::string rewardType = "credits";
     double rewardAmount = 1.0;
-    // Sprites from the catalogue, when one is given: a white one tinted for the backdrops
-    // and the progress bar, a panel for the advert and a button for the close buttons.
-    std::string plainSprite = "mini_cell";
+    /// The word over every advert, in the player's language.
+    std::string label = "ADVERT";
+    // Sprites from the catalogue, when one is given: a flat white one tinted for the
+    // backdrops and the progress bar (flat to its edges, so that the screen dims evenly and the
+    // bar keeps square ends however it is stretched), a panel for the advert and a button for
+    // the close buttons.
+    std::string plainSprite = "plain";
     std::string panelSprite = "dialog_bg";
     std::string buttonSprite = "button_grey";
 };

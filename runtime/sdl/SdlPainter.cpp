@@ -242,6 +242,7 @@ void SdlPainter::DrawText(const TextDraw& text) {
     TextStyle style;
     style.pixelSize = static_cast<int32_t>(std::lround(text.fontPixels));
     style.lineAlign = static_cast<int32_t>(text.align.horizontal);
+    style.bold = text.bold;
     if (text.outline) {
         const float d =
             std::max(std::fabs(text.outline->distance.x), std::fabs(text.outline->distance.y));

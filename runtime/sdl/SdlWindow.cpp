@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/Stage.h"
+#include "runtime/sdl/SdlWindowManager.h"
 
 namespace bingo {
 
@@ -31,6 +32,23 @@ Key KeyOf(SDL_Keycode code) {
             return Key::F11;
         case SDLK_AC_BACK:
             return Key::Back;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return Key::Minus;
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS:
+        case SDLK_EQUALS:  // the + key without Shift on most layouts
+            return Key::Plus;
         default:
             return Key::Other;
     }
@@ -64,10 +82,8 @@ void SetIcon(SDL_Window* window, const std::string& path) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string* error) {
     std::unique_ptr<SdlWindow> window(new SdlWindow());
+    // Made as a window first: full screen follows, in the way the system can give it.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullScreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
     if (options.maximised) {
         flags |= SDL_WINDOW_MAXIMIZED;
     }
@@ -98,6 +114,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
         return nullptr;
     }
     window->vsync_ = RendererChoice::PresentsWithVsync(window->renderer_);
+    window->managed_ = HasWindowManager(window->window_);
+    if (options.fullScreen) {
+        window->SetFullScreen(true);
+    }
     return window;
 }
 
@@ -119,11 +139,39 @@ void SdlWindow::PixelSize(int32_t* width, int32_t* height) const {
 }
 
 void SdlWindow::SetFullScreen(bool on) {
-    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (managed_) {
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+    }
+    // Without a window manager the request would change SDL's idea of the window's size but
+    // not the window: the game would draw a screen's worth into it, zoomed and cut.
+    if (on == ownFullScreen_) {
+        return;
+    }
+    if (on) {
+        SDL_Rect display;
+        const int index = SDL_GetWindowDisplayIndex(window_);
+        if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0) {
+            return;
+        }
+        // The windowed placement stays as it was tracked, for the way back and the next run.
+        ownFullScreen_ = true;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+    } else {
+        ownFullScreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        if (windowed_.placed) {
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
+    }
 }
 
 bool SdlWindow::IsFullScreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return managed_ ? (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0
+                    : ownFullScreen_;
 }
 
 std::string SdlWindow::RendererName() const {
@@ -137,7 +185,7 @@ std::string SdlWindow::RendererName() const {
 WindowPlacement SdlWindow::Placement() const {
     WindowPlacement place = windowed_;
     const Uint32 flags = SDL_GetWindowFlags(window_);
-    place.fullScreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    place.fullScreen = IsFullScreen();
     place.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
     if (!place.fullScreen && !place.maximised) {
         SDL_GetWindowSize(window_, &place.width, &place.height);
@@ -148,7 +196,7 @@ WindowPlacement SdlWindow::Placement() const {
 }
 
 void SdlWindow::TrackPlacement(const SDL_Event& event) {
-    if (event.type != SDL_WINDOWEVENT ||
+    if (event.type != SDL_WINDOWEVENT || ownFullScreen_ ||
         (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) !=
             0) {
         return;
@@ -258,6 +306,16 @@ bool SdlWindow::Pump(Stage& stage) {
             }
             stage.Feed(input);
         }
+    }
+    // Some changes of size come with no event of their own, or with one read before the
+    // drawable area took its new size (full screen without a window manager): the stage is
+    // told whenever the drawable area differs from what it was last told.
+    int32_t width = 0;
+    int32_t height = 0;
+    PixelSize(&width, &height);
+    if (width > 0 && height > 0 &&
+        (width != stage.ScreenWidth() || height != stage.ScreenHeight())) {
+        stage.Feed(InputEvent::Resize(width, height));
     }
     return !closed_;
 }

@@ -52,6 +52,9 @@ public:
     /// The drawable area in pixels (larger than the window's points on a high-DPI screen).
     void PixelSize(int32_t* width, int32_t* height) const;
 
+    /// Full screen as the window manager gives it. With no window manager (a bare X server),
+    /// which cannot honour that request, the window itself is made borderless and as large as
+    /// its display, and put back as it was afterwards.
     void SetFullScreen(bool on);
     bool IsFullScreen() const;
 
@@ -84,6 +87,8 @@ private:
     bool vsync_ = false;
     bool closed_ = false;
     WindowPlacement windowed_;
+    bool managed_ = true;         // a window manager looks after the window
+    bool ownFullScreen_ = false;  // full screen made by the window itself
 };
 
 /// Runs frames on the stage until it is asked to quit or the window closes: input, one

@@ -96,9 +96,10 @@ TEST_F(GameSceneTest, OpensOnTheMenuAndEscapeTakesEachScreensWayBack) {
 
 TEST_F(GameSceneTest, PlayKeysWorkOnlyOnThePlayScreenAndEscapeWaitsForTheDrop) {
     Build();
-    PressKey(Key::Space);
+    PressKey(Key::X);      // no turbo hand from the menu
+    PressKey(Key::Space);  // presses the menu's focused button, PLAY
+    EXPECT_EQ(scene->ShownScreen(), "play");
     EXPECT_EQ(GameSlot().data.hands, 0u);
-    ASSERT_TRUE(Press(kPressMenuPlay));
     PressKey(Key::Space);
     EXPECT_EQ(GameSlot().data.hands, 1u);
     ASSERT_TRUE(scene->Game().ballDropping);
@@ -126,6 +127,80 @@ TEST_F(GameSceneTest, AFullScreenAdvertTakesNoKeysOrPressesButItsOwnClose) {
     EXPECT_FALSE(scene->AdvertCovers());
     PressKey(Key::Escape);
     EXPECT_TRUE(rt->GetStage().QuitRequested());
+}
+
+// Escape closes an advert as its close button does, once that shows.
+TEST_F(GameSceneTest, EscapeClosesAnAdvertOnceItsCloseButtonShows) {
+    Build();
+    rt->Step(120);
+    ASSERT_TRUE(Press(kPressMenuCredit));
+    clock.Advance(19);
+    ASSERT_TRUE(Press(kPressCreditBack));
+    ASSERT_TRUE(scene->AdvertCovers());
+    PressKey(Key::Escape);
+    PressKey(Key::Enter);
+    EXPECT_TRUE(scene->AdvertCovers());  // the close button still counts down
+    rt->Step(6 * 60);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(scene->AdvertCovers());
+    EXPECT_EQ(scene->ShownScreen(), "menu");
+    EXPECT_FALSE(rt->GetStage().QuitRequested());
+}
+
+// On the menu, help and credit screens the arrows and Tab move a focus over the buttons that
+// take a press, Enter and Space press the focused one, and on the help screen minus and plus,
+// or Left and Right, step the automatic extra-ball limit.
+TEST_F(GameSceneTest, TheKeyboardReachesEveryButtonOfTheShellScreens) {
+    Build();
+    KeyFocus& menuFocus = *scene->menu.focus;
+    EXPECT_EQ(menuFocus.Focused(), scene->menu.btPlay);
+    EXPECT_FALSE(menuFocus.FrameShown());
+    struct Step {
+        Key key;
+        Element* MenuScreen::*lands;
+    };
+    const Step walk[] = {
+        {Key::Down, &MenuScreen::btHelp},     {Key::Right, &MenuScreen::btMoreCredit},
+        {Key::Down, &MenuScreen::btFacebook}, {Key::Left, &MenuScreen::btMoreGames},
+        {Key::Up, &MenuScreen::btHelp},       {Key::Up, &MenuScreen::btPlay},
+        {Key::Up, &MenuScreen::btPlay},  // nothing above: the focus stays
+        {Key::Tab, &MenuScreen::btHelp},      {Key::Tab, &MenuScreen::btMoreCredit},
+    };
+    for (const Step& step : walk) {
+        PressKey(step.key);
+        EXPECT_EQ(menuFocus.Focused(), scene->menu.*step.lands);
+    }
+    EXPECT_TRUE(menuFocus.FrameShown());
+    EXPECT_TRUE(scene->menu.root->Child(scene->menu.root->ChildCount() - 1)->IsShownInTree());
+    PressKey(Key::Enter);
+    EXPECT_EQ(scene->ShownScreen(), "credit");
+
+    // Offers that cannot be pressed are passed by: above the threshold only the packages and
+    // the way back take a press.
+    KeyFocus& creditFocus = *scene->credit.focus;
+    EXPECT_EQ(creditFocus.Focused(), scene->credit.btBuy[0]);
+    PressKey(Key::Down);
+    EXPECT_EQ(creditFocus.Focused(), scene->credit.btBack);
+    PressKey(Key::Space);
+    EXPECT_EQ(scene->ShownScreen(), "menu");
+
+    ASSERT_TRUE(Press(kPressMenuHelp));
+    const int32_t& limit = scene->help.helpCtrl->extraAuto;
+    for (Key key : {Key::Plus, Key::Right, Key::Right, Key::Minus}) {
+        PressKey(key);
+    }
+    EXPECT_EQ(limit, 32);
+    PressKey(Key::Left);
+    EXPECT_EQ(limit, 31);
+    PressKey(Key::Tab);
+    EXPECT_EQ(scene->help.focus->Focused(), scene->help.btExtraDown);
+    PressKey(Key::Enter);
+    EXPECT_EQ(limit, 30);
+    PressKey(Key::Tab);
+    PressKey(Key::Tab);
+    EXPECT_EQ(scene->help.focus->Focused(), scene->help.btContinue);
+    PressKey(Key::Enter);
+    EXPECT_EQ(scene->ShownScreen(), "menu");
 }
 
 TEST_F(GameSceneTest, ClosingAnOpenHandPaysThePendingPrizeIntoTheStore) {

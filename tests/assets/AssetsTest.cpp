@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -133,7 +134,9 @@ TEST(Assets, CatalogueNamesFollowTheNumberingOfEachFamily) {
     EXPECT_EQ(names.size(), kCatalogueSprites.size());
 }
 
-TEST(Assets, PatternOverlaysDrawExactlyTheCellsOfTheirMask) {
+// An overlay outlines its pattern's cells and leaves the middle of each cell clear, where the
+// number, its mark and the win badge are.
+TEST(Assets, PatternOverlaysOutlineTheCellsOfTheirMaskAndLeaveTheirMiddlesClear) {
     for (int j = 0; j < kPatternCount; ++j) {
         const std::uint32_t mask = SlotConf::prizeMask[static_cast<std::size_t>(j)][0];
         for (const char* prefix : {"line_", "li_"}) {
@@ -144,6 +147,7 @@ TEST(Assets, PatternOverlaysDrawExactlyTheCellsOfTheirMask) {
             ASSERT_EQ(pic.height, kOverlayHeight);
             int perCell[15] = {};
             int stray = 0;
+            int onNumbers = 0;
             for (int y = 0; y < pic.height; ++y) {
                 for (int x = 0; x < pic.width; ++x) {
                     if (pic.alpha(x, y) == 0) {
@@ -151,13 +155,28 @@ TEST(Assets, PatternOverlaysDrawExactlyTheCellsOfTheirMask) {
                     }
                     const int cell = (y / kCellPitchY) * 5 + x / kCellPitchX;
                     ((mask >> cell) & 1u) ? ++perCell[cell] : ++stray;
+                    const int inX = x % kCellPitchX;
+                    const int inY = y % kCellPitchY;
+                    const bool middle =
+                        inX >= 10 && inX < kCellPitchX - 10 && inY >= 9 && inY < kCellPitchY - 9;
+                    onNumbers += middle ? 1 : 0;
                 }
             }
             EXPECT_EQ(stray, 0) << "pixels outside the pattern";
+            EXPECT_EQ(onNumbers, 0) << "pixels over the middle of a cell";
+            auto inPattern = [mask](int row, int col) {
+                return row >= 0 && row < 3 && col >= 0 && col < 5 &&
+                       ((mask >> (row * 5 + col)) & 1u) != 0;
+            };
             for (int cell = 0; cell < 15; ++cell) {
-                if ((mask >> cell) & 1u) {
-                    // Most of a pattern cell is tinted, not just touched by a neighbour's rim.
-                    EXPECT_GT(perCell[cell], kCellPitchX * kCellPitchY / 2) << "cell " << cell;
+                const int row = cell / 5;
+                const int col = cell % 5;
+                const bool onRim =
+                    inPattern(row, col) && (!inPattern(row - 1, col) || !inPattern(row + 1, col) ||
+                                            !inPattern(row, col - 1) || !inPattern(row, col + 1));
+                if (onRim) {
+                    // The outline runs along every side of the pattern.
+                    EXPECT_GT(perCell[cell], 20) << "cell " << cell;
                 }
             }
         }
@@ -175,6 +194,35 @@ TEST(Assets, BallGroupsHaveDistinctColoursInBothSizes) {
             colours.insert({c[0], c[1], c[2]});
         }
         EXPECT_EQ(colours.size(), 9u) << prefix;
+    }
+}
+
+// The number printed in the middle of a ball turns with it: the glint sits out near the rim,
+// where no digit comes.
+TEST(Assets, TheGlintOfEveryBallIsClearOfItsDigits) {
+    for (const char* prefix : {"ball0", "big0"}) {
+        for (int g = 1; g <= 9; ++g) {
+            const std::string name = prefix + std::to_string(g);
+            SCOPED_TRACE(name);
+            const Picture pic = loadSprite(name);
+            ASSERT_FALSE(pic.rgba.empty());
+            const float r = static_cast<float>(pic.width) / 2.0f;
+            int brightest = -1;
+            float where = 0.0f;
+            for (int y = 0; y < pic.height; ++y) {
+                for (int x = 0; x < pic.width; ++x) {
+                    const std::uint8_t* c = pic.pixel(x, y);
+                    const int light = c[0] + c[1] + c[2];
+                    if (c[3] == 255 && light > brightest) {
+                        brightest = light;
+                        where = std::hypot(static_cast<float>(x) + 0.5f - r,
+                                           static_cast<float>(y) + 0.5f - r);
+                    }
+                }
+            }
+            // Digits reach about 0.6 of the radius from the middle.
+            EXPECT_GT(where, 0.65f * r);
+        }
     }
 }
 

@@ -25,8 +25,9 @@ TEST_F(PanelLayoutTest, AssignsTheHoldersWithTheirTemplates) {
     const Element& panel = mini.GetElement();
     EXPECT_EQ(panel.Parent(), &rt.Root());
     EXPECT_EQ(rt.Sprites().NameOf(panel.image->sprite), "panel_bg");
-    EXPECT_EQ(mini.goodsHolder, panel.Child(0));
-    EXPECT_EQ(mini.valuesHolder, panel.Child(1));
+    EXPECT_EQ(mini.goodsHolder, panel.Child(1));
+    EXPECT_EQ(mini.valuesHolder, panel.Child(2));
+    EXPECT_EQ(panel.Child(0)->ChildCount(), MiniCtrl::kPrizeCount);  // a plate a thumbnail
     ASSERT_EQ(mini.goodsHolder->ChildCount(), 1);
     ASSERT_EQ(mini.valuesHolder->ChildCount(), 1);
     const Element& cell = *mini.goodsHolder->Child(0);
@@ -44,13 +45,17 @@ TEST_F(PanelLayoutTest, ThumbnailsAndValuesFitInsideTheFrameWithoutOverlapping) 
     EXPECT_LE(std::abs(panel.position.x) + panel.size.x / 2.0f, 960.0f);
     EXPECT_LE(std::abs(panel.position.y) + panel.size.y / 2.0f, 540.0f);
 
-    // Extents in panel units, taking the holders' offset.
+    // Extents in panel units, taking the holders' offset and scale.
     const auto inside = [&](const Element& e) {
-        const float x = e.Parent()->position.x + e.position.x;
-        const float y = e.Parent()->position.y + e.position.y;
-        return std::abs(x) + e.size.x / 2.0f <= panel.size.x / 2.0f &&
-               std::abs(y) + e.size.y / 2.0f <= panel.size.y / 2.0f;
+        const Element& holder = *e.Parent();
+        const float x = holder.position.x + holder.scale.x * e.position.x;
+        const float y = holder.position.y + holder.scale.y * e.position.y;
+        return std::abs(x) + holder.scale.x * e.size.x / 2.0f <= panel.size.x / 2.0f &&
+               std::abs(y) + holder.scale.y * e.size.y / 2.0f <= panel.size.y / 2.0f;
     };
+    for (int32_t p = 0; p < MiniCtrl::kPrizeCount; ++p) {
+        EXPECT_TRUE(inside(*panel.Child(0)->Child(p))) << "plate " << p;
+    }
     for (const Element* cell : mini.cellImageList) {
         ASSERT_NE(cell, nullptr);
         EXPECT_TRUE(inside(*cell)) << cell->position.x << ", " << cell->position.y;

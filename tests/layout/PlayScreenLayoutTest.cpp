@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/AssetNames.h"
+#include "layout/ButtonLook.h"
 #include "layout/PlayScreenLayout.h"
 #include "platform/CapturedLog.h"
 #include "platform/ManualClock.h"
@@ -12,6 +13,7 @@
 #include "platform/XoshiroRandom.h"
 #include "play/TextLang.h"
 #include "runtime/headless/HeadlessRuntime.h"
+#include "tests/support/HandShowProbe.h"
 
 namespace bingo {
 namespace {
@@ -182,6 +184,53 @@ TEST_F(PlayScreenLayoutTest, AfterSetUpTheScreenFitsTheCanvasWithoutOverlaps) {
         for (size_t j = i + 1; j < parts.size(); ++j) {
             EXPECT_FALSE(Overlap(r, parts[j].second)) << parts[i].first << " / " << parts[j].first;
         }
+    }
+}
+
+// A button that would refuse a press at the moment is drawn as disabled, also one that the
+// controller keeps pressable (during the advert countdown, while pattern sounds play), and
+// so are MENU and HELP while the screen is busy.
+TEST_F(PlayScreenLayoutTest, ButtonsThatWouldRefuseAPressLookDisabled) {
+    const PlayScreen screen = Build();
+    rt.Step();
+    GameCtrl& ctrl = *screen.gameCtrl;
+    std::vector<Element*> buttons(screen.buttons.begin(), screen.buttons.end());
+    buttons.push_back(screen.menuButton);
+    buttons.push_back(screen.helpButton);
+    // One letter a button, in the order above: B(et) C(ards) N(umbers) X(extra) P(lay)
+    // S(peed) A(uto) M(enu) H(elp); upper case looks enabled, lower case disabled.
+    struct Case {
+        const char* what;
+        ShowPhase phase;
+        SlotState state;
+        bool sounds;
+        const char* looks;
+    };
+    const Case cases[] = {
+        {"idle, bet phase", ShowPhase::IDLE, SlotState::BET, false, "BCNXPSAMH"},
+        {"idle, extra phase", ShowPhase::IDLE, SlotState::EXTRA, false, "bcnXPSAMH"},
+        {"advert countdown", ShowPhase::COUNTDOWN, SlotState::BET, false, "bcnxpSamh"},
+        {"thirty-ball drop", ShowPhase::DROP, SlotState::BET, false, "bcnxPSAmh"},
+        {"pattern sounds", ShowPhase::DROP, SlotState::BET, true, "bcnxpSAmh"},
+        {"extra ball dropping", ShowPhase::DROP_EXTRA, SlotState::EXTRA, false, "bcnxpSAmh"},
+        {"prize count-up", ShowPhase::PAYING, SlotState::BET, false, "BCNXPSAmh"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandShowProbe::SetPhase(ctrl.show, c.phase);
+        ctrl.slot.data.state = c.state;
+        ctrl.soundPlaying = c.sounds;
+        ctrl.UpdateButtons();
+        rt.Step();
+        std::string looks;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const char letter = "BCNXPSAMH"[i];
+            const bool off = buttons[i]->button->LooksDisabled();
+            looks += off ? static_cast<char>(letter - 'A' + 'a') : letter;
+            // The caption greys with its button.
+            EXPECT_EQ(buttons[i]->Child(0)->text->color == ButtonLook::kCaptionOff, off) << letter;
+        }
+        EXPECT_EQ(looks, c.looks);
     }
 }
 

@@ -70,9 +70,10 @@ TEST_F(CardPictureTest, MarksGoodCellsAndPatternOverlays) {
     // Card 1: a few marks and one good cell, no pattern yet.
     Card(1).SetMask(Cells({0, 6, 12, 13}), Cells({14}), 0, 1u << 10, 0, nullptr);
     runtime.Step(3);  // overlays on their second blink frame
-    // A marked number looks different from an open one, and the numbers are drawn.
-    const PictureCanvas::Rgb marked = picture.ColourAt(*Card(0).cellImage[0]);
-    const PictureCanvas::Rgb open = picture.ColourAt(*Card(1).cellImage[1]);
+    // A marked cell looks different from an open one (compared in a corner, clear of the
+    // digits), and the numbers are drawn.
+    const PictureCanvas::Rgb marked = picture.ColourAt(*Card(0).cellImage[0], -40.0f, -20.0f);
+    const PictureCanvas::Rgb open = picture.ColourAt(*Card(1).cellImage[1], -40.0f, -20.0f);
     EXPECT_GT(marked.DistanceTo(open), 60);
     EXPECT_TRUE(picture.Shows(*Card(1).cellTxtNum[1]));
     Save("card_marks");

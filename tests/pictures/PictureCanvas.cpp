@@ -1,11 +1,15 @@
 #include "tests/pictures/PictureCanvas.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "runtime/sdl/FontFiles.h"
@@ -42,6 +46,7 @@ bool PictureCanvas::Open(HeadlessRuntime& runtime, int32_t width, int32_t height
         ADD_FAILURE() << error;
         return false;
     }
+    fonts_ = *fonts;
     sprites_ = std::make_unique<SdlSpriteCatalog>(std::string(BINGO_ASSET_DIR) + "/sprites");
     canvas_ = SoftwareCanvas::Create(width, height, *sprites_, *fonts, &error);
     if (canvas_ == nullptr) {
@@ -52,6 +57,39 @@ bool PictureCanvas::Open(HeadlessRuntime& runtime, int32_t width, int32_t height
     canvas_->Attach(*stage_);
     runtime.UseCatalog(sprites_.get());
     return true;
+}
+
+int32_t PictureCanvas::Width() const {
+    return canvas_->Width();
+}
+
+int32_t PictureCanvas::Height() const {
+    return canvas_->Height();
+}
+
+bool PictureCanvas::Resize(int32_t width, int32_t height) {
+    std::string error;
+    std::unique_ptr<SoftwareCanvas> canvas =
+        SoftwareCanvas::Create(width, height, *sprites_, fonts_, &error);
+    if (canvas == nullptr) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    stage_->SetPainter(nullptr);
+    canvas_ = std::move(canvas);
+    canvas_->Attach(*stage_);
+    // As a window's resize reaches the stage: with the next frame's input.
+    stage_->Feed(InputEvent::Resize(width, height));
+    return true;
+}
+
+void PictureCanvas::Detach() {
+    stage_->SetPainter(nullptr);
+}
+
+void PictureCanvas::Draw() {
+    canvas_->Attach(*stage_);
+    stage_->Frame(0.0f);
 }
 
 void PictureCanvas::AddBackground(Element& parent) {
@@ -66,15 +104,105 @@ int32_t PictureCanvas::Rgb::DistanceTo(const Rgb& other) const {
 
 PictureCanvas::Rgb PictureCanvas::ColourAt(const Element& element, float x, float y) const {
     const Vec2 pixel = stage_->ToPixels(element).Apply({x, y});
+    return Pixel(static_cast<int32_t>(pixel.x), static_cast<int32_t>(pixel.y));
+}
+
+PictureCanvas::Rgb PictureCanvas::Pixel(int32_t x, int32_t y) const {
     SDL_Surface* picture = canvas_->Picture();
-    const int32_t px = std::clamp(static_cast<int32_t>(pixel.x), 0, picture->w - 1);
-    const int32_t py = std::clamp(static_cast<int32_t>(pixel.y), 0, picture->h - 1);
+    const int32_t px = std::clamp(x, 0, picture->w - 1);
+    const int32_t py = std::clamp(y, 0, picture->h - 1);
     const auto* row =
         static_cast<const uint8_t*>(picture->pixels) + static_cast<ptrdiff_t>(py) * picture->pitch;
     uint32_t argb = 0;
     std::memcpy(&argb, row + static_cast<ptrdiff_t>(px) * 4, sizeof argb);
     return {static_cast<int32_t>((argb >> 16) & 0xFFu), static_cast<int32_t>((argb >> 8) & 0xFFu),
             static_cast<int32_t>(argb & 0xFFu)};
+}
+
+namespace {
+
+// Draws on the canvas and keeps every text of the frame, with the element it belongs to.
+class TextRecorder final : public Painter {
+public:
+    explicit TextRecorder(Painter& canvas) : canvas_(&canvas) {}
+    void BeginFrame(int32_t width, int32_t height) override { canvas_->BeginFrame(width, height); }
+    void DrawImage(const ImageDraw& image) override { canvas_->DrawImage(image); }
+    void DrawText(const TextDraw& text) override {
+        canvas_->DrawText(text);
+        drawn.push_back({std::string(text.text), text});
+    }
+    void EndFrame() override { canvas_->EndFrame(); }
+
+    struct Drawn {
+        std::string text;
+        TextDraw draw;
+    };
+    std::vector<Drawn> drawn;
+
+private:
+    Painter* canvas_;
+};
+
+// A face at a pixel size, opened once for the whole run. Made after SDL started, the faces
+// are closed at the end of the run before SDL stops.
+TTF_Font* FontOf(const std::string& file, int32_t size) {
+    struct Faces {
+        std::map<std::pair<std::string, int32_t>, TTF_Font*> open;
+        ~Faces() {
+            for (auto& [key, font] : open) {
+                if (font != nullptr) {
+                    TTF_CloseFont(font);
+                }
+            }
+        }
+    };
+    static Faces faces;
+    TTF_Font*& font = faces.open[{file, size}];
+    if (font == nullptr) {
+        font = TTF_OpenFont(file.c_str(), size);
+    }
+    return font;
+}
+
+// The pixel size of a text as the game's painter renders it (wrapped at its line breaks).
+bool Measure(const FontFiles& fonts, const std::string& text, const TextDraw& draw, int32_t* width,
+             int32_t* height) {
+    const int32_t size = static_cast<int32_t>(std::lround(draw.fontPixels));
+    TTF_Font* font = FontOf(draw.bold ? fonts.bold : fonts.regular, size);
+    if (font == nullptr) {
+        return false;
+    }
+    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    if (surface == nullptr) {
+        return false;
+    }
+    *width = static_cast<int32_t>(std::lround(static_cast<float>(surface->w) * draw.stretchX));
+    *height = surface->h;
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+}  // namespace
+
+std::vector<PictureCanvas::DrawnText> PictureCanvas::DrawMeasuringTexts() {
+    TextRecorder recorder(canvas_->Painter());
+    stage_->SetPainter(&recorder);
+    stage_->Frame(0.0f);
+    canvas_->Attach(*stage_);
+    std::vector<DrawnText> texts;
+    for (const TextRecorder::Drawn& d : recorder.drawn) {
+        DrawnText t;
+        t.text = d.text;
+        t.box = d.draw.quad;
+        if (!Measure(fonts_, d.text, d.draw, &t.width, &t.height)) {
+            ADD_FAILURE() << "cannot measure " << d.text;
+            continue;
+        }
+        texts.push_back(std::move(t));
+    }
+    return texts;
 }
 
 bool PictureCanvas::Shows(Element& element) {
@@ -93,6 +221,7 @@ bool PictureCanvas::Shows(Element& element) {
         return colours;
     };
     const bool wasShown = element.IsShown();
+    canvas_->Attach(*stage_);
     element.Show();
     stage_->Frame(0.0f);
     const std::vector<Rgb> with = sample();

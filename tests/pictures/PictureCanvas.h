@@ -5,9 +5,12 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/Element.h"
+#include "runtime/Painter.h"
 #include "runtime/headless/HeadlessRuntime.h"
+#include "runtime/sdl/FontFiles.h"
 #include "runtime/sdl/SdlSpriteCatalog.h"
 #include "runtime/sdl/SoftwareCanvas.h"
 
@@ -23,6 +26,18 @@ public:
     bool Open(HeadlessRuntime& runtime, int32_t width = 1920, int32_t height = 1080);
 
     SdlSpriteCatalog& Sprites() { return *sprites_; }
+    Stage& GetStage() { return *stage_; }
+    int32_t Width() const;
+    int32_t Height() const;
+
+    /// Draws on a new picture of width by height from now on, with the same sprites; the
+    /// stage is told the new size, as a resized window tells it.
+    bool Resize(int32_t width, int32_t height);
+    /// Stops drawing frames, so that many can be stepped quickly; the next Draw, Shows or
+    /// DrawMeasuringTexts draws again.
+    void Detach();
+    /// Draws a frame of no time.
+    void Draw();
 
     /// Puts the play screen's background under everything added to parent after it.
     void AddBackground(Element& parent);
@@ -39,6 +54,20 @@ public:
     /// The colour of the last frame at point (x, y) of the element, in its own layout units
     /// (0, 0 is its centre).
     Rgb ColourAt(const Element& element, float x = 0.0f, float y = 0.0f) const;
+    /// The colour of the last frame at a pixel, clamped into the picture.
+    Rgb Pixel(int32_t x, int32_t y) const;
+
+    /// A text drawn in a frame: what it says, its box and its size as the font renders it,
+    /// in pixels.
+    struct DrawnText {
+        std::string text;
+        ScreenQuad box;
+        int32_t width = 0;  // with the text's horizontal stretch
+        int32_t height = 0;
+    };
+    /// Draws a frame (of no time) and returns every text drawn in it, measured with the
+    /// game's own fonts.
+    std::vector<DrawnText> DrawMeasuringTexts();
 
     /// True when the element makes a visible difference within its rectangle: a frame drawn
     /// with it hidden differs from one with it at some point of a grid over the rectangle
@@ -55,6 +84,7 @@ public:
 
 private:
     Stage* stage_ = nullptr;
+    FontFiles fonts_;
     std::filesystem::path folder_;
     std::unique_ptr<SdlSpriteCatalog> sprites_;
     std::unique_ptr<SoftwareCanvas> canvas_;

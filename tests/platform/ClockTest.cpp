@@ -37,8 +37,21 @@ TEST(Clock, ManualClockMovesOnlyWhenTold) {
     EXPECT_EQ(clock.Now(), 0);
 }
 
-TEST(Clock, SystemClockIsAfter2024) {
-    EXPECT_GT(SystemClock().Now(), 1704067200);
+TEST(Clock, ManualClockKeepsTheFractionOfASecond) {
+    ManualClock clock(100);
+    clock.AdvanceSeconds(18.75);
+    EXPECT_EQ(clock.Now(), 118);  // whole seconds carried into the wall clock
+    EXPECT_DOUBLE_EQ(clock.SteadySeconds(), 118.75);
+    clock.AdvanceSeconds(0.5);
+    EXPECT_EQ(clock.Now(), 119);
+    EXPECT_DOUBLE_EQ(clock.SteadySeconds(), 119.25);
+}
+
+TEST(Clock, SystemClockIsAfter2024AndItsSteadySecondsNeverRunBack) {
+    SystemClock clock;
+    EXPECT_GT(clock.Now(), 1704067200);
+    const double first = clock.SteadySeconds();
+    EXPECT_GE(clock.SteadySeconds(), first);
 }
 
 }  // namespace

@@ -94,8 +94,10 @@ TEST(GameCtrlDropTest, PauseDropsOneBallPerPressAndAQuickSecondPressResumes) {
     GameCtrl& g = *s.game;
     s.rt.Press(s.Button(PlayButton::Play));
     s.rt.Step(5);
+    EXPECT_FALSE(g.pausedMark->IsShown());
     s.rt.Press(s.Button(PlayButton::Play));  // pause
     ASSERT_TRUE(g.pauseDrop);
+    EXPECT_TRUE(g.pausedMark->IsShown());  // said in words
     s.rt.Step(500);
     EXPECT_EQ(s.Counter(g.ballCount), "1");
 
@@ -115,8 +117,37 @@ TEST(GameCtrlDropTest, PauseDropsOneBallPerPressAndAQuickSecondPressResumes) {
     s.rt.Step(20);
     s.rt.Press(s.Button(PlayButton::Play));  // quick: the drop runs on to its end
     EXPECT_FALSE(g.pauseDrop);
+    EXPECT_FALSE(g.pausedMark->IsShown());
     ASSERT_TRUE(s.rt.StepUntil(5000, [&] { return !g.ballDropping; }));
     EXPECT_EQ(s.Counter(g.ballCount), "30");
+}
+
+// A ball waits out of the design, where a window wider than 16:9 would show it: it is hidden
+// until it rolls, and every ball of a hand stays in the rack until the next hand.
+TEST(GameCtrlDropTest, BallsWaitHiddenUntilTheyRoll) {
+    GameScreen s(kSeedExtra);
+    GameCtrl& g = *s.game;
+    auto shown = [&g] {
+        int32_t n = 0;
+        for (const BingoBall* view : g.ball) {
+            n += view->GetElement().IsShown() ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(shown(), 0);
+    s.rt.Press(s.Button(PlayButton::Play));
+    EXPECT_EQ(shown(), 1);  // the first ball sets off at once
+    ASSERT_TRUE(s.rt.StepUntil(2000, [&] { return s.Counter(g.ballCount) == "10"; }));
+    EXPECT_EQ(shown(), 10);
+    ASSERT_TRUE(s.StepUntilIdle());
+    EXPECT_EQ(shown(), 30);
+    s.rt.Press(s.Button(PlayButton::Extra));  // one extra ball
+    EXPECT_EQ(shown(), 31);
+    ASSERT_TRUE(s.StepUntilIdle());
+    s.rt.Press(s.Button(PlayButton::Play));  // cancel
+    ASSERT_TRUE(s.StepUntilIdle());
+    s.rt.Press(s.Button(PlayButton::Play));  // the next hand parks them all again
+    EXPECT_EQ(shown(), 1);
 }
 
 TEST(GameCtrlDropTest, ExtraPhasePurchasesAndCancel) {

@@ -43,7 +43,13 @@ TEST(GameCtrlPayTest, JackpotIsCountedBeforeThePrize) {
     EXPECT_TRUE(g.fastPay);
     s.rt.Step(199);  // the 2 s fanfare moves no money
     EXPECT_EQ(s.Played(assets::kSndPay), 0);
+    EXPECT_FALSE(g.jackpotAmount->IsShown());
+    // Then the celebration's counter rolls up with the credit.
+    ASSERT_TRUE(s.rt.StepUntil(2000, [&] { return s.Played(assets::kSndPay) == 3; }));
+    EXPECT_TRUE(g.jackpotAmount->IsShown());
+    EXPECT_EQ(s.Counter(g.jackpotAmount), "6");
     ASSERT_TRUE(s.rt.StepUntil(2000, [&] { return s.Played(assets::kSndPay) == 15; }));
+    EXPECT_EQ(s.Counter(g.jackpotAmount), "30");
     EXPECT_TRUE(g.jackpotPaying);  // 30 at two bets a step, the last step's pause to go
     // A hand closed at once holds its prize in the model's credit already.
     EXPECT_EQ(s.Counter(g.credit), std::to_string(m.data.credit));

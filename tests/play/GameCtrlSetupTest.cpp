@@ -251,9 +251,11 @@ TEST(GameCtrlSetupTest, BetCardsAndNumbersAreRefusedInTheExtraPhaseAndDuringADro
     EXPECT_NE(m.data.card[0].numbers, numbers);
 }
 
-TEST(GameCtrlSetupTest, TooLittleCreditPlaysTheNoCreditSound) {
+TEST(GameCtrlSetupTest, TooLittleCreditPlaysTheNoCreditSoundAndSaysSo) {
     GameScreen s(kSeedPaid);
     Slot& m = s.Model();
+    const Notice& notice = *s.game->noCredit;
+    EXPECT_FALSE(notice.Shown());
     m.data.credit = 3;  // the hand costs 4
     s.rt.Press(s.Button(PlayButton::Play));
     s.rt.Press(s.Button(PlayButton::Extra));
@@ -263,6 +265,36 @@ TEST(GameCtrlSetupTest, TooLittleCreditPlaysTheNoCreditSound) {
     EXPECT_EQ(m.data.hands, 0u);
     // Each refused press was still counted towards the interstitial.
     EXPECT_EQ(s.adverts.handsPlayed, 2);
+
+    // The message stands for a while, each refusal starting its time again, then goes.
+    EXPECT_TRUE(notice.Shown());
+    s.rt.Step(300);
+    s.rt.Press(s.Button(PlayButton::Play));
+    s.rt.Step(300);
+    EXPECT_TRUE(notice.Shown());
+    s.rt.Step(250);
+    EXPECT_FALSE(notice.Shown());
+
+    // A hand that starts puts it away at once.
+    s.rt.Press(s.Button(PlayButton::Play));
+    ASSERT_TRUE(notice.Shown());
+    m.data.credit = 100;
+    s.rt.Press(s.Button(PlayButton::Play));
+    EXPECT_TRUE(s.game->ballDropping);
+    EXPECT_FALSE(notice.Shown());
+}
+
+TEST(GameCtrlSetupTest, AnExtraBallRefusedForLackOfCreditSaysSo) {
+    GameScreen s(kSeedExtra);
+    Slot& m = s.Model();
+    s.rt.Press(s.Button(PlayButton::Play));
+    ASSERT_TRUE(s.StepUntilIdle());
+    ASSERT_EQ(m.data.state, SlotState::EXTRA);
+    m.data.credit = 0;
+    m.data.prize = 0;  // the price is 4: nothing to pay it with
+    s.rt.Press(s.Button(PlayButton::Extra));
+    EXPECT_EQ(s.Played(assets::kSndNoCredit), 1);
+    EXPECT_TRUE(s.game->noCredit->Shown());
 }
 
 }  // namespace

@@ -97,6 +97,43 @@ TEST(Stage, OneFrameRunsPostsInputTicksSequencesThenDrawing) {
     EXPECT_FLOAT_EQ(rt.GetStage().FrameTime(), 0.25f);
 }
 
+// A text that sets itself up when created, as a self-translating label does.
+class Translator : public ScreenObject {
+public:
+    void OnCreate() override { GetElement().text->text = "created"; }
+};
+
+// An element shown by a tick or a sequence is created before the frame draws it, never a
+// frame later.
+TEST(Stage, WhatATickOrASequenceShowsIsCreatedBeforeItIsDrawn) {
+    HeadlessRuntime rt;
+    rt.Painter().SetRecording(true);
+    Element& shownBySequence = rt.Root().AddChild("bySequence");
+    Element& shownByTick = rt.Root().AddChild("byTick");
+    for (Element* e : {&shownBySequence, &shownByTick}) {
+        e->text = Text{"raw", 20.0f, {}, {}};
+        e->AddObject<Translator>();
+        e->Hide();
+    }
+    struct Shower : ScreenObject {
+        Element* target = nullptr;
+        void Tick(float) override { target->Show(); }
+    };
+    // After the element in tree order, so the frame's own creation pass has passed it.
+    rt.Root().AddChild("shower").AddObject<Shower>().target = &shownByTick;
+    auto show = [](Element& e) -> Sequence {
+        co_await NextFrame();
+        e.Show();
+    };
+    rt.GetStage().Start(show(shownBySequence));
+    rt.Step();  // both are shown in this frame, and drawn
+    std::vector<std::string> drawn;
+    for (const auto& record : rt.Painter().Texts()) {
+        drawn.push_back(record.text);
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"created", "created"}));
+}
+
 TEST(Stage, StepUntilStopsWhenThePredicateHoldsOrTheBudgetRunsOut) {
     HeadlessRuntime rt;
     rt.SetFrameTime(0.1f);

@@ -58,6 +58,32 @@ TEST_F(WindowTest, MouseAndTouchBecomePointerEventsInPixels) {
     EXPECT_EQ(in.key, Key::S);
 }
 
+TEST_F(WindowTest, FocusAndSettingKeysArriveAsTheirOwnKeys) {
+    const std::pair<SDL_Keycode, Key> keys[] = {
+        {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},      {SDLK_TAB, Key::Tab},      {SDLK_MINUS, Key::Minus},
+        {SDLK_KP_MINUS, Key::Minus}, {SDLK_KP_PLUS, Key::Plus}, {SDLK_EQUALS, Key::Plus},
+    };
+    for (const auto& [code, key] : keys) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = code;
+        InputEvent in;
+        ASSERT_TRUE(window->Translate(e, &in));
+        EXPECT_EQ(in.key, key) << SDL_GetKeyName(code);
+    }
+}
+
+// Without a window manager a change to full screen and back may come with no size event
+// that the stage could read the new size from: every pump compares the drawable area itself.
+TEST_F(WindowTest, TheStageLearnsTheDrawableSizeWithoutASizeEvent) {
+    Stage stage(width + 300, height + 200);
+    window->Pump(stage);
+    stage.Frame(0.016f);
+    EXPECT_EQ(stage.ScreenWidth(), width);
+    EXPECT_EQ(stage.ScreenHeight(), height);
+}
+
 TEST_F(WindowTest, FullScreenKeysToggleAndAreNotPassedOn) {
     Stage stage;
     Key seen = Key::Other;

@@ -124,7 +124,7 @@ TEST_F(MainCtrlTest, LeavingThePlayScreenOffersAnInterstitialFromFourHands) {
         EXPECT_EQ(InterstitialOnScreen(), c.shown);
         EXPECT_EQ(admob.handsPlayedSinceInterstitial, c.shown ? 0 : c.hands);
         if (c.shown) {
-            EXPECT_EQ(admob.lastInterstitiaTime, clock.Now());
+            EXPECT_EQ(admob.lastInterstitiaTime, clock.SteadySeconds());
             rt.Step(6);  // the close button waits
             ASSERT_TRUE(rt.Press(*ads.Interstitial().close));
             rt.Step(2);
@@ -135,16 +135,18 @@ TEST_F(MainCtrlTest, LeavingThePlayScreenOffersAnInterstitialFromFourHands) {
 TEST_F(MainCtrlTest, LeavingTheCreditScreenOffersAnInterstitialAfterEighteenSeconds) {
     StartAndLoad();
     ASSERT_TRUE(admob.HasInterstitial());
-    for (int64_t seconds : {0, 18}) {
+    const double shown = admob.lastInterstitiaTime;
+    for (double seconds : {0.0, 18.0}) {
         SCOPED_TRACE(seconds);
-        clock.Set(admob.lastInterstitiaTime + seconds);
+        clock.AdvanceSeconds(shown + seconds - clock.SteadySeconds());
         main.OnClickMoreCredit();
         main.OnClickMainMenuFromCredit();
         rt.Step();
         EXPECT_EQ(Shown(), "menu");
         EXPECT_FALSE(InterstitialOnScreen());
     }
-    clock.Set(admob.lastInterstitiaTime + 19);
+    // Half a second more is more than 18 seconds.
+    clock.AdvanceSeconds(0.5);
     main.OnClickMoreCredit();
     admob.handsPlayedSinceInterstitial = 2;
     main.OnClickMainMenuFromCredit();

@@ -74,7 +74,7 @@ TEST_F(MyAdMobTest, CreationInitialisesOnceAndLoadsAllThreeFormatsFromTheSetting
     EXPECT_EQ(admob.bannerView->UnitId(), "unit-banner");
     EXPECT_EQ(admob.interstitial->UnitId(), "unit-interstitial");
     EXPECT_EQ(admob.rewardedAd->UnitId(), "unit-rewarded");
-    EXPECT_EQ(admob.lastInterstitiaTime, clock.Now());
+    EXPECT_EQ(admob.lastInterstitiaTime, clock.SteadySeconds());
     EXPECT_FALSE(admob.HasInterstitial());  // still loading
     EXPECT_FALSE(admob.HasVideoReward());
 

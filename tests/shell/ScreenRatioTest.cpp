@@ -92,18 +92,35 @@ TEST(ScreenRatioTest, CrossedBoundsGiveScaleMinAndOtherDesignsAreHonoured) {
     EXPECT_NEAR(Fit(1920, 1080, true, design).scale.x, 4.0f / 3.0f, kTolerance);
 }
 
-TEST(ScreenRatioTest, LaterScreenChangesAreNotFollowed) {
-    HeadlessRuntime rt(2160, 1080);
+// A window changes shape at any time (resized, put into full screen and back): each change
+// is fitted anew in the next frame, so the design is never wider or taller than the screen.
+TEST(ScreenRatioTest, EveryChangeOfTheScreenSizeIsFittedAnew) {
+    HeadlessRuntime rt(1920, 1080);
     CapturedLog log;
     Element& screen = rt.Root().AddChild("screen");
     screen.AddObject<ScreenRatio>(log).scaler = &rt.GetStage().Scaler();
     rt.Step();
-    rt.GetStage().SetScreenSize(1280, 800);
-    rt.Step(3);
-    EXPECT_NEAR(screen.scale.x, 1.07f, kTolerance);
-    EXPECT_EQ(screen.scale.y, 1.0f);
-    EXPECT_EQ(rt.GetStage().Scaler().matchWeight, 1.0f);
-    EXPECT_EQ(log.Lines().size(), 2u);
+    struct Shape {
+        int32_t width;
+        int32_t height;
+        float matchWeight;
+    };
+    const Shape shapes[] = {{960, 720, 0.0f},  {1680, 720, 1.0f},  {1280, 800, 0.0f},
+                            {1280, 720, 1.0f}, {2048, 1536, 0.0f}, {2520, 1080, 1.0f}};
+    size_t lines = log.Lines().size();
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
+        rt.GetStage().Feed(InputEvent::Resize(shape.width, shape.height));
+        rt.Step();
+        EXPECT_EQ(rt.GetStage().Scaler().matchWeight, shape.matchWeight);
+        const float unit = rt.GetStage().Scale();
+        EXPECT_LE(1920.0f * screen.scale.x * unit, static_cast<float>(shape.width) + 0.5f);
+        EXPECT_LE(1080.0f * screen.scale.y * unit, static_cast<float>(shape.height) + 0.5f);
+        EXPECT_EQ(log.Lines().size(), lines + 2);  // the ratio and the branch, once
+        lines = log.Lines().size();
+        rt.Step(3);
+        EXPECT_EQ(log.Lines().size(), lines);  // no change, no new fit
+    }
 }
 
 }  // namespace

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "app/game/PressScript.h"
+#include "tests/pictures/GamePictures.h"
+
+namespace bingo {
+namespace {
+
+struct Shape {
+    int32_t width;
+    int32_t height;
+    const char* name;
+};
+constexpr Shape kShapes[] = {{1280, 720, "16x9"}, {960, 720, "4x3"}, {1680, 720, "21x9"}};
+constexpr const char* kLanguages[] = {"en", "pt", "es"};
+
+// Every screen and every message of the game, in the three languages and at 16:9, 4:3 and
+// 21:9, looked at as a player would: nothing cut by the window, every text inside its box and
+// in one language.
+TEST(GamePictureTest, EveryScreenReadsInEachLanguageAndWindowShape) {
+    for (const char* language : kLanguages) {
+        for (const Shape& shape : kShapes) {
+            const std::string name = std::string("game_") + language + "_" + shape.name;
+            SCOPED_TRACE(name);
+            GamePictures p(language, shape.width, shape.height);
+            ASSERT_TRUE(p.Ok());
+            // Checks what the player sees, and keeps the picture to look at.
+            const auto look = [&](const std::string& what) {
+                p.ExpectReadable(what);
+                p.Save(name + "_" + what);
+            };
+            p.ExpectEveryStaticTextInThreeLanguages();
+            p.Step(6);
+            look("menu");
+            p.PressKey(Key::Tab);  // the keyboard's focus frame, on HOW TO PLAY
+            look("menu_focus");
+            ASSERT_TRUE(p.Press(kPressMenuHelp));
+            look("help");
+            ASSERT_TRUE(p.Press(kPressHelpBack));
+            ASSERT_TRUE(p.Press(kPressMenuCredit));
+            look("credit");
+            ASSERT_TRUE(p.Press(kPressCreditBack));
+
+            ASSERT_TRUE(p.Press(kPressMenuPlay));
+            p.Step();
+            look("play");
+            GameCtrl& g = p.Game();
+            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+            p.Step(60);
+            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));  // pause
+            look("paused");
+            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));  // a quick second press resumes
+            ASSERT_TRUE(p.StepUntilIdle());
+            ASSERT_EQ(p.Model().data.state, SlotState::EXTRA);
+            // Every marker at once, the heart beating, over the cards' win badges.
+            g.freeExtra->Show();
+            g.objHeart->Show();
+            p.Step(20);
+            look("extra");
+
+            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));  // cancel, and collect
+            ASSERT_TRUE(p.StepUntilIdle());
+            p.Model().data.credit = 1;
+            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+            ASSERT_TRUE(g.noCredit->Shown());
+            look("not_enough_credits");
+
+            g.jackpotWin->Show();
+            g.jackpotAmount->text->text = "2147483647";
+            p.Step(30);
+            look("jackpot");
+            g.jackpotWin->Hide();
+
+            // The counters at their largest values.
+            g.UpdateDisplay(2147483647, 999999);
+            g.jackpot->text->text = "99,999.99";
+            g.goodTotal->text->text = "999999";
+            g.ballCount->text->text = "41";
+            look("counters_at_their_largest");
+
+            p.Model().data.credit = 100;
+            p.Scene().admob->handsPlayedSinceInterstitial = 28;
+            ASSERT_TRUE(p.Scene().admob->HasInterstitial());
+            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+            ASSERT_TRUE(g.adWaitOn);
+            look("advert_countdown");
+            ASSERT_TRUE(p.StepUntil(600, [&p] { return p.Scene().AdvertCovers(); }));
+            look("interstitial");
+            p.Step(6 * 60);
+            p.PressKey(Key::Escape);
+            ASSERT_FALSE(p.Scene().AdvertCovers());
+
+            ASSERT_TRUE(p.Press(kPressPlayMenu));
+            ASSERT_TRUE(p.StepUntil(600, [&p] { return !p.Scene().AdvertCovers(); }));
+            ASSERT_TRUE(p.Press(kPressMenuCredit));
+            look("credit_with_offers");
+            ASSERT_TRUE(p.Press(kPressCreditVideo));
+            ASSERT_TRUE(p.Scene().AdvertCovers());
+            p.Step(120);
+            look("rewarded_video");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bingo
+
+namespace bingo {
+namespace {
+
+// In the extra phase at 1280 x 720: every white number (a marked cell, or the red frame of a
+// cell that would win) and every win badge reads at 4.5:1 or more against what is under it,
+// and the badges are at least 14 pixels high.
+TEST(GamePictureTest, MarkedNumbersAndWinBadgesStandOutOnTheCards) {
+    GamePictures p("pt", 1280, 720);
+    ASSERT_TRUE(p.Ok());
+    ASSERT_TRUE(p.Press(kPressMenuPlay));
+    ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+    ASSERT_TRUE(p.StepUntilIdle());
+    ASSERT_EQ(p.Model().data.state, SlotState::EXTRA);
+    GameCtrl& g = p.Game();
+    const Stage& stage = p.picture.GetStage();
+    int32_t numbers = 0;
+    int32_t badges = 0;
+    // Both frames of the red blink: the cells that would win turn red with white numbers.
+    for (int32_t frame = 0; frame < 2; ++frame) {
+        p.Step(22);
+        for (int32_t c = 0; c < p.Model().data.cardOpen; ++c) {
+            BingoCard& card = *g.bingoCards[static_cast<size_t>(c)];
+            for (int32_t i = 0; i < BingoCard::kCellCount; ++i) {
+                Element& number = *card.cellTxtNum[static_cast<size_t>(i)];
+                if (number.text->color == Color{1.0f, 1.0f, 1.0f, 1.0f}) {
+                    ++numbers;
+                    EXPECT_GE(p.TextContrast(number), 4.5) << "card " << c << " cell " << i;
+                }
+                Element& win = *card.cellTxtGood[static_cast<size_t>(i)];
+                if (win.IsShown() && frame == 0) {
+                    ++badges;
+                    EXPECT_GE(p.TextContrast(win), 4.5) << "card " << c << " cell " << i;
+                    const float pixelsHigh =
+                        win.size.y * std::hypot(stage.ToPixels(win).c, stage.ToPixels(win).d);
+                    EXPECT_GE(pixelsHigh, 14.0f);
+                }
+            }
+        }
+    }
+    EXPECT_GT(numbers, 20);
+    EXPECT_GT(badges, 3);
+}
+
+// A button that refuses a press looks different from one that takes it: the bet-phase
+// buttons and MENU during a drop, PLAY during the advert countdown.
+TEST(GamePictureTest, AButtonThatRefusesAPressIsDrawnDifferently) {
+    GamePictures p("en", 1280, 720);
+    ASSERT_TRUE(p.Ok());
+    ASSERT_TRUE(p.Press(kPressMenuPlay));
+    p.Step(100);  // the interstitial loads
+    const PlayScreen& screen = p.Scene().play;
+    Element& bet = *screen.buttons[IndexOf(PlayButton::Bet)];
+    Element& play = *screen.buttons[IndexOf(PlayButton::Play)];
+    Element& menu = *screen.menuButton;
+    // The face, away from the caption.
+    auto face = [&p](const Element& button) {
+        PictureCanvas::Rgb sum;
+        for (const float x : {-0.38f, 0.38f}) {
+            const PictureCanvas::Rgb c = p.picture.ColourAt(button, x * button.size.x, 0.0f);
+            sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+        }
+        return sum;
+    };
+    p.picture.Draw();
+    const PictureCanvas::Rgb betOn = face(bet);
+    const PictureCanvas::Rgb menuOn = face(menu);
+    const PictureCanvas::Rgb playOn = face(play);
+    ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+    p.Step();
+    ASSERT_TRUE(p.Game().ballDropping);
+    p.picture.Draw();
+    EXPECT_GT(face(bet).DistanceTo(betOn), 120);
+    EXPECT_GT(face(menu).DistanceTo(menuOn), 60);
+    EXPECT_LT(face(play).DistanceTo(playOn), 30);  // it pauses the drop
+
+    ASSERT_TRUE(p.StepUntilIdle());
+    if (p.Model().data.state == SlotState::EXTRA) {
+        ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+        ASSERT_TRUE(p.StepUntilIdle());
+    }
+    p.Scene().admob->handsPlayedSinceInterstitial = 28;
+    ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+    ASSERT_TRUE(p.Game().adWaitOn);
+    ASSERT_TRUE(play.button->pressable);  // the controller keeps it pressable
+    p.Step();
+    p.picture.Draw();
+    EXPECT_GT(face(play).DistanceTo(playOn), 120);
+    EXPECT_GT(face(bet).DistanceTo(betOn), 120);
+}
+
+// A window resized from 16:9 to 4:3 and back, and to 21:9, keeps every button inside it.
+TEST(GamePictureTest, AResizedWindowKeepsEveryButtonInside) {
+    GamePictures p("es", 1280, 720);
+    ASSERT_TRUE(p.Ok());
+    ASSERT_TRUE(p.Press(kPressMenuPlay));
+    p.Step();
+    p.ExpectReadable("16:9");
+    const Shape shapes[] = {{960, 720, "4x3"},
+                            {1280, 720, "16x9_again"},
+                            {1680, 720, "21x9"},
+                            {1024, 768, "4x3_larger"}};
+    for (const Shape& shape : shapes) {
+        ASSERT_TRUE(p.picture.Resize(shape.width, shape.height));
+        p.Step();
+        p.ExpectReadable(shape.name);
+        p.Save(std::string("game_resized_") + shape.name);
+    }
+    // The other screens follow the new shape too.
+    ASSERT_TRUE(p.Press(kPressPlayMenu));
+    p.ExpectReadable("menu after the resizes");
+}
+
+}  // namespace
+}  // namespace bingo

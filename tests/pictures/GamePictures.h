@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/game/GameScene.h"
+#include "platform/CapturedLog.h"
+#include "platform/FixedLanguage.h"
+#include "platform/ManualClock.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/RecordingWebOpener.h"
+#include "platform/XoshiroRandom.h"
+#include "runtime/headless/HeadlessRuntime.h"
+#include "tests/pictures/PictureCanvas.h"
+
+namespace bingo {
+
+/// The whole game as the program assembles it, drawn with the generated sprites on a canvas
+/// of a chosen size, in a chosen device language, from a fresh preference store. Frames of
+/// 1/60 s are stepped without drawing; the checks draw the frame they look at.
+class GamePictures {
+public:
+    /// Seed 8 deals a first hand that opens the extra phase at a price of 4.
+    GamePictures(const std::string& languageCode, int32_t width, int32_t height, uint64_t seed = 8);
+    ~GamePictures();
+
+    bool Ok() const { return scene_ != nullptr; }
+    GameScene& Scene() { return *scene_; }
+    GameCtrl& Game() { return scene_->Game(); }
+    Slot& Model() { return scene_->Game().slot; }
+
+    void Step(int32_t frames = 1);
+    bool StepUntil(int32_t maxFrames, const std::function<bool()>& done);
+    /// A scripted press, then a frame; false when the button did not take it.
+    bool Press(int32_t target);
+    void PressKey(Key key);
+    /// Steps until no drop, count-up or pattern sound is running.
+    bool StepUntilIdle();
+
+    /// Draws a frame and looks at it as a player would: every button lies inside the window,
+    /// nothing else drawn is cut by the window's edges (it is inside or wholly outside, the
+    /// backgrounds and the ball chute apart), and every text fits its box and shows one
+    /// language.
+    void ExpectReadable(const std::string& what);
+    /// Checks only that every shown button lies inside the window, from the layout alone.
+    void ExpectButtonsInside(const std::string& what);
+    /// Every self-translating text holds a piece for each of the three languages (or one
+    /// piece for all).
+    void ExpectEveryStaticTextInThreeLanguages();
+
+    /// The contrast of the element's text against what lies under it: the median ratio of
+    /// the relative luminances (plus 0.05) of the letters' own pixels and of the same pixels
+    /// drawn without them. 0 when no letter pixel is found.
+    double TextContrast(Element& text);
+
+    /// Draws a frame and writes it as name.png.
+    void Save(const std::string& name);
+
+    PictureCanvas picture;
+
+private:
+    ManualClock clock_{1'700'000'000};
+    CapturedLog log_;
+    MemoryPreferenceStore store_;
+    XoshiroRandom random_;
+    FixedLanguage language_;
+    RecordingWebOpener web_;
+    Services services_;
+    HeadlessRuntime runtime_;
+    std::unique_ptr<GameScene> scene_;
+};
+
+}  // namespace bingo
