@@ -117,6 +117,7 @@ FiguresScreen BuildFiguresScreen(Element& parent, SpriteCatalog& sprites, MainCt
                                      -260.0f, kBottomY, 440.0f, 96.0f, [c] { c->OnClickReset(); });
     screen.btBack = &AddBackButton(
         root, sprites, [m] { m->OnClickMainMenu(true); }, 260.0f);
+    ctrl.under = {screen.btReset, screen.btBack};
     AddConfirm(root, sprites, ctrl, screen);
     screen.focus =
         &AddKeyFocus(root, sprites, {screen.btBack, screen.btReset, screen.btNo, screen.btYes});

@@ -37,6 +37,7 @@ void FiguresCtrl::OnClickReset() {
     if (confirm != nullptr) {
         confirm->Show();
     }
+    SetUnderPressable(false);
 }
 
 void FiguresCtrl::OnClickConfirm(bool yes) {
@@ -51,6 +52,15 @@ void FiguresCtrl::OnClickConfirm(bool yes) {
 void FiguresCtrl::Dismiss() {
     if (confirm != nullptr) {
         confirm->Hide();
+    }
+    SetUnderPressable(true);
+}
+
+void FiguresCtrl::SetUnderPressable(bool pressable) {
+    for (Element* button : under) {
+        if (button != nullptr && button->button) {
+            button->button->pressable = pressable;
+        }
     }
 }
 
@@ -74,6 +84,9 @@ void FiguresCtrl::RemapReferences(const CloneMap& map) {
         map.Remap(text);
     }
     map.Remap(confirm);
+    for (Element*& button : under) {
+        map.Remap(button);
+    }
 }
 
 void FiguresCtrl::PlayButtonSound() {

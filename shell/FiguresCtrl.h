@@ -27,6 +27,8 @@ public:
     std::array<Element*, kRows> allTimeText{};
     /// The question before a reset, with its YES and NO; hidden until RESET is pressed.
     Element* confirm = nullptr;
+    /// The screen's other buttons, which take no press while the question shows.
+    std::array<Element*, 2> under{};
     Language language;
 
     /// Rewrites every figure.
@@ -48,6 +50,7 @@ public:
 
 private:
     void PlayButtonSound();
+    void SetUnderPressable(bool pressable);
 };
 
 }  // namespace bingo
