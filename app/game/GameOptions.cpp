@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/game/GameMain.h"
 #include "app/version/ProgramVersion.h"
 #include "platform/SafeFile.h"
 #include "platform/TextNumbers.h"
@@ -58,9 +59,15 @@ std::string SettingsFooter(const GameDefaults& defaults) {
     if (!defaults.oldSettings.empty()) {
         text += "               (while it is missing: " + defaults.oldSettings + ")\n";
     }
+    text += "  recall       " + RecallPath(defaults.preferences) +
+            " (the last hands, beside the preference file in use)\n";
     if (!defaults.window.empty()) {
         text += "  window       " + defaults.window + "\n";
     }
+    text +=
+        "\nKeys: Space or Enter play, X turbo or extra ball, B bet, C open cards, N card "
+        "numbers, S speed, A automatic play, M sound off or on (every screen), Escape back; "
+        "arrows, Tab and Enter move over and press the buttons of the other screens.\n";
     text += "\nSettings (KEY=value lines; '#' starts a comment line):\n";
     for (const GameSettingKey& key : kGameSettingKeys) {
         std::string name(key.name);
