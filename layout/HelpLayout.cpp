@@ -7,6 +7,7 @@
 #include "layout/ElementParts.h"
 #include "layout/MenuLayout.h"
 #include "model/SlotConf.h"
+#include "play/PrizeNames.h"
 
 namespace bingo {
 namespace {
@@ -85,22 +86,6 @@ constexpr std::array<Section, 5> kSections{{
      "dónde compra bolas extra: compra mientras la partida tenga\n"
      "menos bolas que el número (30: ninguna, 40: hasta diez)."},
 }};
-
-// Prize kinds 0 to 11, in the order of the prize table.
-constexpr std::array<const char*, HelpCtrl::kPrizeKinds> kPrizeNames{
-    "BINGO",
-    "FRAME|MOLDURA|MARCO",
-    "DOUBLE TRIANGLE|TRIÂNGULO DUPLO|TRIÁNGULO DOBLE",
-    "M W",
-    "DOUBLE LINE|LINHA DUPLA|LÍNEA DOBLE",
-    "M",
-    "SQUARE|QUADRADO|CUADRADO",
-    "ZIGZAG|ZIGUEZAGUE|ZIGZAG",
-    "TRIANGLE|TRIÂNGULO|TRIÁNGULO",
-    "CROSS|CRUZ|CRUZ",
-    "V",
-    "LINE|LINHA|LÍNEA",
-};
 
 constexpr int32_t kGridColumns = 4;
 constexpr float kGridPitchX = 215.0f;
@@ -194,8 +179,8 @@ void AddPrizes(Element& root, SpriteCatalog& sprites, HelpCtrl& help) {
         const float y = kGridTop - static_cast<float>(k / kGridColumns) * kGridPitchY;
         cell.SetPosition(x, y);
         AddPattern(cell, sprites, FirstMaskOf(k), 34.0f);
-        AddStaticText(cell, "name", kPrizeNames[static_cast<size_t>(k)], 20.0f, kShellCream, 0.0f,
-                      -38.0f, kGridPitchX - 6.0f, 28.0f);
+        AddStaticText(cell, "name", kPrizeKindNames[static_cast<size_t>(k)], 20.0f, kShellCream,
+                      0.0f, -38.0f, kGridPitchX - 6.0f, 28.0f);
         Element& value = AddStaticText(cell, "value",
                                        std::to_string(SlotConf::prizeTable[static_cast<size_t>(k)]),
                                        32.0f, kShellGold, 0.0f, -72.0f, kGridPitchX - 6.0f, 38.0f);
@@ -253,9 +238,14 @@ HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& ma
     MainCtrl* m = &main;
     screen.btContinue =
         &AddShellButton(root, sprites, "btContinue", "button_green", "CONTINUE|CONTINUAR|CONTINUAR",
-                        44.0f, 705.0f, y, 380.0f, 112.0f, [m] { m->OnClickHelpNextPage(); });
+                        40.0f, 755.0f, y, 300.0f, 112.0f, [m] { m->OnClickHelpNextPage(); });
+    screen.btAutoStops =
+        &AddShellButton(root, sprites, "btAutoStops", "button_blue",
+                        "AUTO\nSTOPS|PARADAS\nDO AUTO|PARADAS\nDEL AUTO", 28.0f, 470.0f, y, 240.0f,
+                        112.0f, [m] { m->OnClickAutoStops(false); });
     screen.focus =
-        &AddKeyFocus(root, sprites, {screen.btContinue, screen.btExtraDown, screen.btExtraUp});
+        &AddKeyFocus(root, sprites,
+                     {screen.btContinue, screen.btExtraDown, screen.btExtraUp, screen.btAutoStops});
     return screen;
 }
 

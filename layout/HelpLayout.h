@@ -15,6 +15,8 @@ struct HelpScreen {
     Element* btExtraDown = nullptr;
     Element* btExtraUp = nullptr;
     Element* btContinue = nullptr;
+    /// To the panel of automatic play's stop rules.
+    Element* btAutoStops = nullptr;
     KeyFocus* focus = nullptr;
 };
 

@@ -121,7 +121,15 @@ struct MenuButtonSpec {
     Element* MenuScreen::*slot;
 };
 
-constexpr std::array<MenuButtonSpec, 5> kMenuButtons{{
+// The player's own controls stand in two columns beside the main buttons.
+constexpr float kLeftX = -700.0f;
+constexpr float kRightX = 700.0f;
+constexpr float kRowTop = -40.0f;
+constexpr float kRowMiddle = -190.0f;
+constexpr float kRowBottom = -340.0f;
+constexpr float kSmallPitch = 155.0f;
+
+constexpr std::array<MenuButtonSpec, 14> kMenuButtons{{
     {"btPlay", "button_green", "PLAY|JOGAR|JUGAR", 92.0f, 0.0f, -40.0f, 560.0f, 190.0f,
      [](MainCtrl& m) { m.OnClickMainGame(); }, &MenuScreen::btPlay},
     {"btHelp", "button_blue", "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR", 44.0f, -250.0f, -232.0f, 440.0f,
@@ -133,6 +141,26 @@ constexpr std::array<MenuButtonSpec, 5> kMenuButtons{{
      330.0f, 92.0f, [](MainCtrl& m) { m.OnClickMoreGames(); }, &MenuScreen::btMoreGames},
     {"btFacebook", "button_blue", "FOLLOW US|SIGA-NOS|SÍGUENOS", 32.0f, 250.0f, -372.0f, 330.0f,
      92.0f, [](MainCtrl& m) { m.OnClickFacebook(); }, &MenuScreen::btFacebook},
+    {"btFigures", "button_blue", "YOUR FIGURES|SEUS NÚMEROS|TUS CIFRAS", 30.0f, kLeftX, kRowTop,
+     380.0f, 110.0f, [](MainCtrl& m) { m.OnClickFigures(); }, &MenuScreen::btFigures},
+    {"btRecall", "button_blue", "LAST HANDS|ÚLTIMAS RODADAS|ÚLTIMAS PARTIDAS", 30.0f, kLeftX,
+     kRowMiddle, 380.0f, 110.0f, [](MainCtrl& m) { m.OnClickRecall(); }, &MenuScreen::btRecall},
+    {"btAutoStops", "button_blue", "AUTO STOPS|PARADAS DO AUTO|PARADAS DEL AUTO", 30.0f, kLeftX,
+     kRowBottom, 380.0f, 110.0f, [](MainCtrl& m) { m.OnClickAutoStops(true); },
+     &MenuScreen::btAutoStops},
+    {"btSound", "button_orange", SoundLevel::kCaptionOn, 30.0f, kRightX, kRowTop, 380.0f, 110.0f,
+     [](MainCtrl& m) { m.OnClickSound(); }, &MenuScreen::btSound},
+    {"btVolumeDown", "button_round", "−", 56.0f, kRightX - kSmallPitch, kRowMiddle, 90.0f, 90.0f,
+     [](MainCtrl& m) { m.OnClickVolume(false); }, &MenuScreen::btVolumeDown},
+    {"btVolumeUp", "button_round", "+", 56.0f, kRightX + kSmallPitch, kRowMiddle, 90.0f, 90.0f,
+     [](MainCtrl& m) { m.OnClickVolume(true); }, &MenuScreen::btVolumeUp},
+    // Each language's button is written in that language, so a player can find their own.
+    {"btEnglish", "button_blue", "ENGLISH", 20.0f, kRightX - kSmallPitch, kRowBottom, 148.0f, 90.0f,
+     [](MainCtrl& m) { m.OnClickLanguage(0); }, &MenuScreen::btEnglish},
+    {"btPortuguese", "button_blue", "PORTUGUÊS", 20.0f, kRightX, kRowBottom, 148.0f, 90.0f,
+     [](MainCtrl& m) { m.OnClickLanguage(1); }, &MenuScreen::btPortuguese},
+    {"btSpanish", "button_blue", "ESPAÑOL", 20.0f, kRightX + kSmallPitch, kRowBottom, 148.0f, 90.0f,
+     [](MainCtrl& m) { m.OnClickLanguage(2); }, &MenuScreen::btSpanish},
 }};
 
 }  // namespace
@@ -158,6 +186,14 @@ MenuScreen BuildMenuScreen(Element& parent, SpriteCatalog& sprites, ShellSetting
         menu.*spec.slot = &button;
         menu.buttons.push_back(&button);
     }
+    AddStaticText(root, "volumeLabel", "VOLUME|VOLUME|VOLUMEN", 26.0f, kShellCream, kRightX,
+                  kRowMiddle + 30.0f, 200.0f, 34.0f);
+    Element& volume = AddText(root, "txtVolume", "100", 40.0f, kShellGold, kRightX,
+                              kRowMiddle - 18.0f, 200.0f, 50.0f);
+    volume.shadow = Effect{kShellShadow, {2.0f, -2.0f}};
+    menu.txtVolume = &volume;
+    AddStaticText(root, "languageLabel", "LANGUAGE|IDIOMA|IDIOMA", 26.0f, kShellCream, kRightX,
+                  kRowBottom + 68.0f, 400.0f, 34.0f);
     menu.focus = &AddKeyFocus(root, sprites, menu.buttons);
     return menu;
 }
@@ -173,6 +209,7 @@ void ConnectShellScreens(MainCtrl& main, HelpCtrl& help, Element& screenMainGame
     main.help = &help;
     help.audioCtrl = &audioCtrl;
     help.slot = &gameCtrl.slot;
+    help.gameCtrl = &gameCtrl;
     gameCtrl.extraAuto = &help.extraAuto;
     gameCtrl.admob = &admob;
     admob.SetSlot(&gameCtrl.slot);

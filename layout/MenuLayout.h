@@ -56,6 +56,19 @@ struct MenuScreen {
     Element* btMoreCredit = nullptr;
     Element* btMoreGames = nullptr;
     Element* btFacebook = nullptr;
+    // The player's own: figures, recall, automatic play's stop rules, sound, volume and
+    // language.
+    Element* btFigures = nullptr;
+    Element* btRecall = nullptr;
+    Element* btAutoStops = nullptr;
+    Element* btSound = nullptr;
+    Element* btVolumeDown = nullptr;
+    Element* btVolumeUp = nullptr;
+    Element* btEnglish = nullptr;
+    Element* btPortuguese = nullptr;
+    Element* btSpanish = nullptr;
+    /// The volume, between its − and +.
+    Element* txtVolume = nullptr;
     /// The menu's buttons, in the order of the menu's table, which the keyboard follows.
     std::vector<Element*> buttons;
     KeyFocus* focus = nullptr;

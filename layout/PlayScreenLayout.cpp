@@ -11,6 +11,7 @@
 #include "layout/PanelLayout.h"
 #include "play/JackpotShow.h"
 #include "play/Notice.h"
+#include "play/SoundLevel.h"
 #include "play/TextLang.h"
 #include "runtime/Stage.h"
 
@@ -84,6 +85,8 @@ constexpr float kExitWidth = 170.0f;
 constexpr float kExitHeight = 66.0f;
 constexpr float kMenuX = 655.0f;
 constexpr float kHelpX = 845.0f;
+constexpr float kSoundX = 440.0f;
+constexpr float kSoundWidth = 230.0f;
 constexpr float kExitFont = 30.0f;
 
 // Messages over the ball rack, where nothing else is read while they show.
@@ -245,6 +248,17 @@ Element& BuildExitButton(Element& screen, SpriteCatalog& sprites, const GameCtrl
            2.0f);
     const GameCtrl* c = &ctrl;
     button.AddObject<ButtonLook>([c] { return c->CanButtonExit(); });
+    return button;
+}
+
+// Sound on or off works whatever the screen is doing, so it never looks disabled.
+Element& BuildSoundButton(Element& screen, SpriteCatalog& sprites) {
+    Element& button = AddImage(screen, "soundButton", sprites.Load("button_grey"), kSoundX, kExitY,
+                               kSoundWidth, kExitHeight);
+    button.button = Button{};
+    AddRim(AddStaticText(button, "caption", SoundLevel::kCaptionOn, 26.0f, kWhite, 0.0f, 0.0f,
+                         kSoundWidth - 12.0f, kExitHeight),
+           2.0f);
     return button;
 }
 
@@ -434,6 +448,7 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
         &BuildExitButton(root, sprites, ctrl, "menuButton", "MENU|MENU|MENÚ", kMenuX);
     screen.helpButton =
         &BuildExitButton(root, sprites, ctrl, "helpButton", "HELP|AJUDA|AYUDA", kHelpX);
+    screen.soundButton = &BuildSoundButton(root, sprites);
     BuildPausedMark(root, sprites, ctrl);
     screen.moreCreditsButton = &BuildNoCreditNotice(root, sprites, ctrl);
     BuildJackpotWin(root, sprites, ctrl);

@@ -35,6 +35,8 @@ struct PlayScreen {
     /// The way to the credit screen on the message that a hand was refused for lack of
     /// credit; the app binds it, as it binds MENU and HELP.
     Element* moreCreditsButton = nullptr;
+    /// Sound on or off, beside MENU and HELP; it takes a press at any time. The app binds it.
+    Element* soundButton = nullptr;
 
     /// The button a key presses, or nullptr.
     Element* ButtonOfKey(Key key) const;

@@ -23,7 +23,7 @@ constexpr float kCancelWidth = 0.9f;
 }  // namespace
 
 GameCtrl::GameCtrl(const Services& services, SpriteCatalog& sprites)
-    : slot(services), language(services.language), sprites_(&sprites) {}
+    : slot(services), language(services.language), sprites_(&sprites), clock_(services.clock) {}
 
 void GameCtrl::OnCreate() {
     resources.LoadAll(*sprites_);
@@ -31,9 +31,7 @@ void GameCtrl::OnCreate() {
     GetDisplay();
     GetButtons();
     GetCards();
-    if (!slot.initied) {
-        slot.Init();
-    }
+    GetSlot();
     CreateTrack();
     if (miniCtrl != nullptr) {
         miniCtrl->Init(slot);
@@ -46,7 +44,7 @@ void GameCtrl::OnCreate() {
     UpdateJackOpen();
     UpdateButtons();
     ResetCards();
-    SetSpeed(kSpeedStart);
+    SetSpeed(choices != nullptr && choices->choices.speed ? *choices->choices.speed : kSpeedStart);
     if (Element* panel = AdPanel()) {
         panel->Hide();
     }
@@ -249,16 +247,46 @@ void GameCtrl::ResetCards() {
 Slot& GameCtrl::GetSlot() {
     if (!slot.initied) {
         slot.Init();
+        if (choices != nullptr) {
+            const PlayerChoices& c = choices->choices;
+            if (c.bet) {
+                slot.SetBet(*c.bet);
+            }
+            if (c.cardsOpen) {
+                slot.SetCardsOpen(*c.cardsOpen);
+            }
+        }
     }
     return slot;
 }
 
+std::optional<uint32_t> GameCtrl::CloseOpenHand() {
+    // A simulated hand is never saved, so it has nothing to keep.
+    if (!slot.initied || slot.isSimulator || slot.data.state != SlotState::EXTRA) {
+        return std::nullopt;
+    }
+    const uint32_t paid = slot.data.prize;
+    if (slot.StopExtra() != 0) {
+        return std::nullopt;
+    }
+    recorder.Stopped(slot);
+    return paid;
+}
+
+void GameCtrl::RefreshTexts() {
+    UpdateButtons();
+    jackpotText(static_cast<int32_t>(slot.data.jackpot1 / 100u));
+}
+
 void GameCtrl::ChangeAuto(bool on) {
+    if (on && !autoGame) {
+        autoStop.Begin();
+    }
     autoGame = on;
     if (txtAutoGame == nullptr || !txtAutoGame->text) {
         return;
     }
-    txtAutoGame->text->text = on ? "AUTO" : "MANUAL";
+    txtAutoGame->text->text = on ? autoStop.Label() : "MANUAL";
     txtAutoGame->text->color = on ? kAutoOnColor : kAutoOffColor;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/SimulationRun.h"
@@ -9,10 +10,13 @@
 #include "platform/Services.h"
 #include "play/AdvertGate.h"
 #include "play/AudioCtrl.h"
+#include "play/AutoStop.h"
 #include "play/BigDisplayCtrl.h"
 #include "play/BingoBall.h"
 #include "play/BingoCard.h"
 #include "play/BingoTrack.h"
+#include "play/ChoiceMemory.h"
+#include "play/HandRecorder.h"
 #include "play/HandShow.h"
 #include "play/Language.h"
 #include "play/MiniCtrl.h"
@@ -105,6 +109,8 @@ public:
     Element* pausedMark = nullptr;
     /// The celebration's counter of the jackpot counted in so far; may be unset.
     Element* jackpotAmount = nullptr;
+    /// Where the bet, the open cards and the speed are remembered; unset: nowhere.
+    ChoiceMemory* choices = nullptr;
 
     // --- views and state
     /// View k shows the ball drawn in place k + 1 of the hand; views 0 to 39 run on tracks.
@@ -154,6 +160,10 @@ public:
     HandShow show{*this};
     /// The language of the captions and the jackpot's decimal mark.
     Language language;
+    /// Notes every hand the player plays, for the recall and the figures.
+    HandRecorder recorder;
+    /// When automatic play stops by itself; every rule off at the start.
+    AutoStop autoStop;
 
     /// The in-game simulation run's state and its sequence (a second play press during a
     /// run does nothing, so two runs never step the same game object).
@@ -185,8 +195,13 @@ public:
     /// play): the layout draws such a button as disabled.
     bool WouldAct(PlayButton which) const;
     void ResetCards();
-    /// The game object, initialised on first use.
+    /// The game object, initialised on first use with the remembered bet and open cards.
     Slot& GetSlot();
+    /// Closes a hand left open in the extra phase, as the play button would, and notes it:
+    /// the prize paid, or nothing when no hand was open.
+    std::optional<uint32_t> CloseOpenHand();
+    /// Rewrites the captions and the jackpot after a change of language.
+    void RefreshTexts();
     /// False while an advert countdown, a drop or a prize count-up runs.
     bool CanButtonExit() const { return show.CanLeave(); }
     void ChangeAuto(bool on);
@@ -236,6 +251,11 @@ private:
     /// Starts a hand, unless the press goes to an advert countdown; the no-credit sound
     /// and notice when the game object refuses it.
     void StartHand(bool turbo);
+    /// After the game object took a command: a hand that closed stops automatic play when a
+    /// stop rule says so, and the label counts down.
+    void AfterHand(const std::optional<HandRecord>& closed);
+    /// Writes the bet, the open cards and the speed into the choices kept, and saves.
+    void RememberChoices();
     /// The answer to a hand or an extra ball refused for lack of credit.
     void RefuseForCredit();
     /// The limit up to which automatic play buys extra balls.
@@ -248,6 +268,7 @@ private:
     Element* AdPanel() const;
 
     SpriteCatalog* sprites_ = nullptr;
+    Clock* clock_ = nullptr;
 };
 
 }  // namespace bingo

@@ -40,6 +40,7 @@ void GameCtrl::OnClickPlay(bool byUser) {
             return;
         case PlayAction::CLOSE_EXTRA:
             slot.StopExtra();
+            AfterHand(recorder.Stopped(slot));
             show.ShowClose();
             return;
         case PlayAction::START_HAND:
@@ -71,16 +72,19 @@ void GameCtrl::OnClickExtra(bool byUser) {
         case ExtraAction::START_TURBO:
             StartHand(true);
             return;
-        case ExtraAction::BUY:
+        case ExtraAction::BUY: {
+            const int32_t price = slot.extraPrice;
             if (slot.BuyExtra() != 0) {
                 RefuseForCredit();
                 return;
             }
+            AfterHand(recorder.ExtraBought(slot, price));
             if (slot.data.ballCount == kBallCountingHand) {
                 IncriaseInterstitial();
             }
             show.ShowExtraBall();
             return;
+        }
     }
 }
 
@@ -89,10 +93,32 @@ void GameCtrl::StartHand(bool turbo) {
         return;
     }
     if (slot.Play() == 0) {
+        AfterHand(recorder.Started(slot, clock_ != nullptr ? clock_->Now() : 0));
         show.ShowHand(turbo);
     } else {
         RefuseForCredit();
     }
+}
+
+void GameCtrl::AfterHand(const std::optional<HandRecord>& closed) {
+    if (!closed || !autoGame) {
+        return;
+    }
+    if (autoStop.StopsAfter(*closed, slot.data.credit)) {
+        ChangeAuto(false);
+    } else if (txtAutoGame != nullptr && txtAutoGame->text) {
+        txtAutoGame->text->text = autoStop.Label();
+    }
+}
+
+void GameCtrl::RememberChoices() {
+    if (choices == nullptr) {
+        return;
+    }
+    choices->choices.bet = slot.data.bet;
+    choices->choices.cardsOpen = slot.data.cardOpen;
+    choices->choices.speed = speedValue;
+    choices->Save();
 }
 
 void GameCtrl::RefuseForCredit() {
@@ -120,6 +146,7 @@ void GameCtrl::OnClickBet() {
     SetCounterText(goodTotal, "");
     UpdateDisplay();
     UpdateJackOpen();
+    RememberChoices();
 }
 
 void GameCtrl::OnClickCards() {
@@ -136,6 +163,7 @@ void GameCtrl::OnClickCards() {
     }
     SetCounterText(goodTotal, "");
     UpdateDisplay();
+    RememberChoices();
 }
 
 void GameCtrl::OnClickCardNumber() {
@@ -158,6 +186,7 @@ void GameCtrl::OnClickSpeed() {
         PlayClip(audioCtrl->sndCardNum);
     }
     SetSpeed(speedValue + 1);
+    RememberChoices();
 }
 
 void GameCtrl::OnClickAuto() {
@@ -177,7 +206,9 @@ void GameCtrl::TryAutoGame(float dt) {
     }
     autoTime += dt;
     if (slot.data.state == SlotState::EXTRA) {
-        if (static_cast<int64_t>(slot.data.ballCount) < ExtraAuto()) {
+        // A ball dearer than the player allows closes the hand as the limit does.
+        if (static_cast<int64_t>(slot.data.ballCount) < ExtraAuto() &&
+            autoStop.MayBuy(slot.extraPrice)) {
             const int64_t money = static_cast<int64_t>(slot.data.prize) + slot.data.credit;
             if (autoTime > kAutoBuyAfter && money >= slot.extraPrice) {
                 OnClickExtra(false);
@@ -207,6 +238,9 @@ void GameCtrl::Tick(float dt) {
         heartFrame = 0;
     }
     pauseDropLastTime += dt;
+    if (recorder.figures != nullptr) {
+        recorder.figures->AddTime(dt);  // the play screen ticks only while it is shown
+    }
     if (autoGame) {
         TryAutoGame(dt);
     }

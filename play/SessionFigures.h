@@ -44,10 +44,10 @@ public:
     void AddTime(double seconds);
     /// Clears the all-time figures (this session's stay) and saves.
     void ResetAllTime();
-
-private:
+    /// Writes the all-time figures (the time played since the last hand, on the way out).
     void Save();
 
+private:
     PreferenceStore* store_;
     PlayFigures session_;
     PlayFigures allTime_;

@@ -44,7 +44,28 @@ void TextLang::Refresh() {
         return;
     }
     text = &own;
+    if (!kept_ || own.text->text != shown_) {
+        source_ = own.text->text;
+        kept_ = true;
+    }
     TranslateText(own, language.GetLanguageId());
+    shown_ = own.text->text;
+}
+
+void TextLang::Retranslate() {
+    Element& own = GetElement();
+    if (!own.text) {
+        return;
+    }
+    if (!kept_ || own.text->text != shown_) {
+        Refresh();  // never translated yet, or rewritten by its owner: that text is the whole
+        return;
+    }
+    std::string translated = TranslateText(source_, language.GetLanguageId());
+    if (translated != own.text->text) {
+        own.text->text = translated;
+    }
+    shown_ = std::move(translated);
 }
 
 void TextLang::OnCreate() {
@@ -61,6 +82,19 @@ void TextLang::UseLanguage(Element& root, const Language& language) {
     }
     for (int32_t i = 0; i < root.ChildCount(); ++i) {
         UseLanguage(*root.Child(i), language);
+    }
+}
+
+}  // namespace bingo
+
+namespace bingo {
+
+void TextLang::RetranslateAll(Element& root) {
+    if (TextLang* own = root.FindObject<TextLang>(); own != nullptr && own->IsCreated()) {
+        own->Retranslate();
+    }
+    for (int32_t i = 0; i < root.ChildCount(); ++i) {
+        RetranslateAll(*root.Child(i));
     }
 }
 

@@ -57,6 +57,8 @@ struct InputEvent {
         PointerMove,
         KeyDown,
         Resize,  // the drawable area changed to width x height pixels
+        Hidden,  // the window was minimised or hidden: nobody sees or hears it
+        Shown,   // the window is back
         Quit,
     };
 
@@ -74,6 +76,8 @@ struct InputEvent {
     static InputEvent Resize(int32_t w, int32_t h) {
         return {Type::Resize, 0.0f, 0.0f, Key::Other, w, h};
     }
+    static InputEvent Hidden() { return {Type::Hidden}; }
+    static InputEvent Shown() { return {Type::Shown}; }
     static InputEvent Quit() { return {Type::Quit}; }
 };
 

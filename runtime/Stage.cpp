@@ -74,6 +74,10 @@ void Stage::AddKeyListener(std::function<void(Key)> listener) {
     keyListeners_.push_back(std::move(listener));
 }
 
+void Stage::AddHiddenListener(std::function<void(bool)> listener) {
+    hiddenListeners_.push_back(std::move(listener));
+}
+
 SequenceHandle Stage::Start(Sequence sequence) {
     return scheduler_.Start(std::move(sequence), frame_);
 }
@@ -146,6 +150,12 @@ void Stage::HandleInput() {
                 break;
             case InputEvent::Type::Resize:
                 SetScreenSize(event.width, event.height);
+                break;
+            case InputEvent::Type::Hidden:
+            case InputEvent::Type::Shown:
+                for (const auto& listener : hiddenListeners_) {
+                    listener(event.type == InputEvent::Type::Hidden);
+                }
                 break;
             case InputEvent::Type::Quit:
                 quit_ = true;

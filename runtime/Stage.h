@@ -54,6 +54,9 @@ public:
     void Feed(const InputEvent& event);
     /// Adds a function called with every key press, in the input step.
     void AddKeyListener(std::function<void(Key)> listener);
+    /// Adds a function called with true when the window is hidden (minimised) and with false
+    /// when it shows again, in the input step.
+    void AddHiddenListener(std::function<void(bool)> listener);
     /// True once a quit event arrived or RequestQuit was called.
     bool QuitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
@@ -106,6 +109,7 @@ private:
 
     std::vector<InputEvent> input_;
     std::vector<std::function<void(Key)>> keyListeners_;
+    std::vector<std::function<void(bool)>> hiddenListeners_;
 
     detail::Scheduler scheduler_;
 };

@@ -21,13 +21,21 @@ void HelpCtrl::OnClickExtra(bool up) {
         --extraAuto;
     }
     ShowExtraAuto();
+    if (choices != nullptr) {
+        choices->choices.extraAuto = extraAuto;
+        choices->Save();
+    }
 }
 
 void HelpCtrl::UpdatePrizeValues() {
     if (slot == nullptr) {
         return;
     }
-    slot->tryInit();
+    if (gameCtrl != nullptr && slot == &gameCtrl->slot) {
+        gameCtrl->GetSlot();
+    } else {
+        slot->tryInit();
+    }
     const int32_t bet = slot->data.bet;
     if (bet == shownBet) {
         return;

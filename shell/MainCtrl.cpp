@@ -1,5 +1,6 @@
 #include "shell/MainCtrl.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -116,6 +117,9 @@ void MainCtrl::OnClickHelp(bool fromMainMenu) {
 }
 
 Slot& MainCtrl::Game() {
+    if (gameCtrl != nullptr && slot == &gameCtrl->slot) {
+        return gameCtrl->GetSlot();  // the remembered bet comes with it
+    }
     slot->tryInit();
     return *slot;
 }
@@ -141,6 +145,76 @@ void MainCtrl::OnClickFacebook() {
     if (webOpener_ != nullptr) {
         webOpener_->Open(settings.facebookUrl);
     }
+}
+
+// ---- the player's own controls and records
+
+void MainCtrl::OnClickSound() {
+    PlayButtonSound();
+    if (sound != nullptr) {
+        sound->ToggleMute();
+    }
+}
+
+void MainCtrl::OnClickVolume(bool up) {
+    if (sound != nullptr) {
+        sound->StepVolume(up ? SoundLevel::kVolumeStep : -SoundLevel::kVolumeStep);
+    }
+    PlayButtonSound();  // after the change, so the click is heard at the new volume
+}
+
+void MainCtrl::OnClickLanguage(int32_t id) {
+    PlayButtonSound();
+    if (chosenLanguage == nullptr) {
+        return;
+    }
+    static constexpr std::array<const char*, 3> kCodes{"en", "pt", "es"};
+    chosenLanguage->Choose(kCodes[static_cast<size_t>(std::clamp(id, 0, 2))]);
+    if (choices != nullptr) {
+        choices->choices.language = std::clamp(id, 0, 2);
+        choices->Save();
+    }
+    if (onLanguageChanged) {
+        onLanguageChanged();
+    }
+}
+
+void MainCtrl::OnClickFigures() {
+    PlayButtonSound();
+    if (figures != nullptr) {
+        figures->Dismiss();
+        figures->Show();
+    }
+    ShowScreen(screenFigures);
+    StopAuto();
+}
+
+void MainCtrl::OnClickRecall() {
+    PlayButtonSound();
+    if (recall != nullptr) {
+        recall->Enter();
+    }
+    ShowScreen(screenRecall);
+    StopAuto();
+}
+
+void MainCtrl::OnClickAutoStops(bool fromMainMenu) {
+    PlayButtonSound();
+    autoStopsFromHelp = !fromMainMenu;
+    if (autoStops != nullptr) {
+        autoStops->Show();
+    }
+    ShowScreen(screenAutoStops);
+    StopAuto();
+}
+
+void MainCtrl::OnClickAutoStopsBack() {
+    if (!autoStopsFromHelp) {
+        OnClickMainMenu(true);
+        return;
+    }
+    PlayButtonSound();
+    ShowScreen(screenHelp);  // the help screen still knows where it was opened from
 }
 
 // ---- credit screen
@@ -241,8 +315,9 @@ std::string MainCtrl::CountdownText(int64_t w) {
 }
 
 void MainCtrl::RemapReferences(const CloneMap& map) {
-    for (Element** ref : {&screenMenu, &screenMainGame, &screenHelp, &screenMoreCredit, &btFreeText,
-                          &btFreeObj, &btVideoText, &btVideoObj, &txtCred}) {
+    for (Element** ref : {&screenMenu, &screenMainGame, &screenHelp, &screenMoreCredit,
+                          &screenFigures, &screenRecall, &screenAutoStops, &btFreeText, &btFreeObj,
+                          &btVideoText, &btVideoObj, &txtCred}) {
         map.Remap(*ref);
     }
     for (Element*& text : btBuyText) {
@@ -281,7 +356,8 @@ void MainCtrl::HideBanner() {
 }
 
 void MainCtrl::ShowScreen(const Element* shown) {
-    for (Element* root : {screenMenu, screenMainGame, screenHelp, screenMoreCredit}) {
+    for (Element* root : {screenMenu, screenMainGame, screenHelp, screenMoreCredit, screenFigures,
+                          screenRecall, screenAutoStops}) {
         if (root != nullptr) {
             root->SetShown(root == shown);
         }

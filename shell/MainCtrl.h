@@ -2,16 +2,23 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "platform/ChosenLanguage.h"
 #include "platform/DebugLog.h"
 #include "platform/WebOpener.h"
 #include "play/AudioCtrl.h"
+#include "play/ChoiceMemory.h"
 #include "play/GameCtrl.h"
+#include "play/SoundLevel.h"
 #include "runtime/Element.h"
 #include "runtime/ScreenObject.h"
+#include "shell/AutoStopCtrl.h"
+#include "shell/FiguresCtrl.h"
 #include "shell/HelpCtrl.h"
 #include "shell/MyAdMob.h"
+#include "shell/RecallCtrl.h"
 #include "shell/ShellSettings.h"
 
 namespace bingo {
@@ -56,7 +63,23 @@ public:
     Element* txtCred = nullptr;
     std::array<Element*, kPackages> btBuyText{};
 
+    // The player's own screens and controls; each may be unset.
+    Element* screenFigures = nullptr;
+    Element* screenRecall = nullptr;
+    Element* screenAutoStops = nullptr;
+    FiguresCtrl* figures = nullptr;
+    RecallCtrl* recall = nullptr;
+    AutoStopCtrl* autoStops = nullptr;
+    SoundLevel* sound = nullptr;
+    /// The language the player picks, over the device's; and where the pick is remembered.
+    ChosenLanguage* chosenLanguage = nullptr;
+    ChoiceMemory* choices = nullptr;
+    /// Told after the player picked a language, to translate every shown text again.
+    std::function<void()> onLanguageChanged;
+
     bool helpFromMainMenu = false;
+    /// The stop rules' panel was opened from the help screen (else from the menu).
+    bool autoStopsFromHelp = false;
     float lastUpdateTime = 0.0f;
 
     ShellSettings settings;
@@ -79,6 +102,19 @@ public:
     void OnClickHelpNextPage();
     void OnClickMoreGames();
     void OnClickFacebook();
+
+    // --- the player's own controls and records
+    /// Sound on or off, from the menu or the play screen.
+    void OnClickSound();
+    void OnClickVolume(bool up);
+    /// Shows every text in language id (0 English, 1 Portuguese, 2 Spanish) and remembers it.
+    void OnClickLanguage(int32_t id);
+    void OnClickFigures();
+    void OnClickRecall();
+    /// The stop rules of automatic play, from the menu (true) or the help screen (false).
+    void OnClickAutoStops(bool fromMainMenu);
+    /// Leaves the stop rules for the screen they were opened from.
+    void OnClickAutoStopsBack();
 
     // --- credit screen
     void OnClickMoreCredit();

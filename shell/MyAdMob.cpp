@@ -168,4 +168,10 @@ void MyAdMob::HandleRewardedAdClosed(Ad& sender, const AdEventArgs& args) {
     RequestReward();
 }
 
+void MyAdMob::SetMuted(bool muted) {
+    if (network_ != nullptr) {
+        network_->SetApplicationMuted(muted);
+    }
+}
+
 }  // namespace bingo

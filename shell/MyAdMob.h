@@ -75,6 +75,8 @@ public:
     void SetSlot(Slot* s);
 
     void HandleInterstitialClosed(Ad& sender, const AdEventArgs& args);
+    /// Mutes (or unmutes) the adverts' sounds with the game's.
+    void SetMuted(bool muted);
     /// Pays the game's own reward amount; the network's type and amount are ignored.
     void HandleUserEarnedReward(Ad& sender, const Reward& reward);
     void HandleRewardedAdClosed(Ad& sender, const AdEventArgs& args);

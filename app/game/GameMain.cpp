@@ -139,6 +139,16 @@ std::unique_ptr<FilePreferenceStore> OpenPreferences(const std::string& path, De
     return std::move(opened.store);
 }
 
+}  // namespace
+
+std::string RecallPath(const std::string& preferences) {
+    const std::filesystem::path path(preferences);
+    return (path.parent_path() / (path.stem().string() + "-recall" + path.extension().string()))
+        .string();
+}
+
+namespace {
+
 /// The whole game on the stage, with the scripted steps' notes going to notes.
 std::unique_ptr<GameScene> BuildGame(Stage& stage, Resources& res, GameServices& services,
                                      const GameOptions& options, std::ostream& notes) {
@@ -146,8 +156,14 @@ std::unique_ptr<GameScene> BuildGame(Stage& stage, Resources& res, GameServices&
     look.simulator = options.simulator;
     look.presses = options.presses;
     look.notes = &notes;
-    return std::make_unique<GameScene>(stage, *res.sprites, *res.audio, services.Get(),
-                                       services.web, options.settings, std::move(look));
+    look.language = options.language;
+    look.recallPath = RecallPath(options.settings.preferences);
+    auto scene = std::make_unique<GameScene>(stage, *res.sprites, *res.audio, services.Get(),
+                                             services.web, options.settings, std::move(look));
+    if (!scene->RecallNotice().empty()) {
+        notes << "videobingo: " << scene->RecallNotice() << "\n";
+    }
+    return scene;
 }
 
 /// The way out of every run: a hand left open in the extra phase is closed, which pays its

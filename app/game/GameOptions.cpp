@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/game/GameMain.h"
 #include "app/version/ProgramVersion.h"
 #include "platform/SafeFile.h"
 #include "platform/TextNumbers.h"
@@ -58,9 +59,15 @@ std::string SettingsFooter(const GameDefaults& defaults) {
     if (!defaults.oldSettings.empty()) {
         text += "               (while it is missing: " + defaults.oldSettings + ")\n";
     }
+    text += "  recall       " + RecallPath(defaults.preferences) +
+            " (the last hands, beside the preference file in use)\n";
     if (!defaults.window.empty()) {
         text += "  window       " + defaults.window + "\n";
     }
+    text +=
+        "\nKeys: Space or Enter play, X turbo or extra ball, B bet, C open cards, N card "
+        "numbers, S speed, A automatic play, M sound off or on (every screen), Escape back; "
+        "arrows, Tab and Enter move over and press the buttons of the other screens.\n";
     text += "\nSettings (KEY=value lines; '#' starts a comment line):\n";
     for (const GameSettingKey& key : kGameSettingKeys) {
         std::string name(key.name);
@@ -133,13 +140,21 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
                  "Show the simulator panel: the play button then runs the payout simulation");
     std::string press;
     CLI::Option* pressOption =
-        app.add_option("--press", press,
-                       "Scripted steps FRAME:COMMAND,...: the buttons (play, extra, bet, cards, "
-                       "numbers, speed, auto, play.menu, play.help, menu.play, menu.help, "
-                       "menu.credit, menu.games, menu.social, help.up, help.down, help.back, "
-                       "credit.free, credit.video, credit.buy1 to credit.buy5, credit.back, "
-                       "back, advert.close), key:NAME (space, enter, escape, back, a to z) and "
-                       "quit; or @FILE holding them")
+        app.add_option(
+               "--press", press,
+               "Scripted steps FRAME:COMMAND,...: the buttons (play, extra, bet, cards, "
+               "numbers, speed, auto, play.menu, play.help, menu.play, menu.help, "
+               "menu.credit, menu.games, menu.social, help.up, help.down, help.back, "
+               "credit.free, credit.video, credit.buy1 to credit.buy5, credit.back, "
+               "back, advert.close, play.credits, play.sound, menu.sound, menu.volume.down, "
+               "menu.volume.up, menu.english, menu.portuguese, menu.spanish, "
+               "menu.figures, menu.recall, menu.auto, help.auto, figures.reset, "
+               "figures.yes, figures.no, figures.back, recall.older, recall.newer, "
+               "recall.back, auto.hands.down, auto.hands.up, auto.win.down, auto.win.up, "
+               "auto.credit.down, auto.credit.up, auto.jackpot.down, auto.jackpot.up, "
+               "auto.price.down, auto.price.up, auto.back), key:NAME (space, enter, "
+               "escape, back, left, right, up, down, tab, minus, plus, a to z) and quit; "
+               "or @FILE holding them")
             ->type_name("SCRIPT");
     std::string seed;
     CLI::Option* seedOption =
@@ -161,6 +176,12 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
         ->type_name("KEY=VALUE")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--language", options.language,
+                   "Language of this run: en, pt or es; before the language picked on the menu, "
+                   "then the language setting, then the system's (LANGUAGE, LC_ALL, "
+                   "LC_MESSAGES, LANG)")
+        ->type_name("LANG")
+        ->check(CLI::IsMember({"en", "pt", "es"}));
     bool noAds = false;
     app.add_flag("--no-ads", noAds,
                  "Every advert load fails, as without a network; the same as --set noAds=true");

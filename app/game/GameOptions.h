@@ -29,6 +29,8 @@ struct GameOptions {
     std::vector<PressStep> presses;  // scripted presses (--press)
     std::optional<uint64_t> seed;    // the game's random seed; none: from entropy
     std::string settingsFile;        // the settings file read
+    /// "en", "pt" or "es" for this run, over every other choice of language; empty: none.
+    std::string language;
     /// What the window draws with.
     RendererKind renderer = RendererKind::Auto;
     /// Built-in defaults, then the settings file, then --set, then --no-ads and --preferences.

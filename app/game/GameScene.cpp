@@ -1,5 +1,6 @@
 #include "app/game/GameScene.h"
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@ namespace {
 constexpr float kScreenWidth = 1920.0f;
 constexpr float kScreenHeight = 1080.0f;
 constexpr const char* kAdvertLabel = "ADVERT|PUBLICIDADE|PUBLICIDAD";
+/// The codes of language ids 0, 1 and 2.
+constexpr std::array<const char*, 3> kLanguageCodes{"en", "pt", "es"};
 
 bool Shown(const Element* root) {
     return root != nullptr && root->IsShown();
@@ -32,17 +35,41 @@ std::string TextOf(const Element* element) {
 
 }  // namespace
 
+Services GameScene::WithLanguage(const Services& services, ChosenLanguage& language) {
+    Services chosen = services;
+    chosen.language = &language;
+    return chosen;
+}
+
 GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
                      const Services& services, WebOpener* webOpener, const GameSettings& settings,
                      GameSceneOptions options)
-    : stage_(stage) {
+    : stage_(stage),
+      languages_(services.language),
+      services_(WithLanguage(services, languages_)),
+      choices_(services.store),
+      figures_(services.store),
+      recall_(options.recallPath.empty()
+                  ? HandRecall()
+                  : HandRecall::Open(options.recallPath, *services.log, &recallNotice_)) {
+    // The language: this run's, then the player's own pick, then the setting, then the
+    // device's.
+    if (!options.language.empty()) {
+        languages_.Choose(options.language);
+    } else if (choices_.choices.language) {
+        languages_.Choose(kLanguageCodes[static_cast<size_t>(*choices_.choices.language)]);
+    } else if (!settings.language.empty()) {
+        languages_.Choose(settings.language);
+    }
+    const Language language(&languages_);
+
     StandInAdSettings network;
     network.failLoads = settings.noAds;
-    network.label =
-        TextLang::TranslateText(kAdvertLabel, Language(services.language).GetLanguageId());
+    network.label = TextLang::TranslateText(kAdvertLabel, language.GetLanguageId());
     ads_ = std::make_unique<StandInAdNetwork>(stage, network, &sprites);
     // Before the screens, so that the adverts are ready when the menu asks for the banner.
-    admob = &stage.Root().AddChild("admob").AddObject<MyAdMob>(*ads_, services, settings.Adverts());
+    admob =
+        &stage.Root().AddChild("admob").AddObject<MyAdMob>(*ads_, services_, settings.Adverts());
 
     Element& holder = stage.Root().AddChild("screens");
     holder.SetSize(kScreenWidth, kScreenHeight);
@@ -54,22 +81,29 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
     menu = BuildMenuScreen(holder, sprites, settings.Shell(), webOpener, services.log);
     PlayScreenOptions look;
     look.simulator = options.simulator;
-    play = BuildPlayScreen(holder, sprites, audio, services, look);
+    play = BuildPlayScreen(holder, sprites, audio, services_, look);
     help = BuildHelpScreen(holder, sprites, *menu.mainCtrl);
     credit = BuildCreditScreen(holder, sprites, *menu.mainCtrl);
+    figures = BuildFiguresScreen(holder, sprites, *menu.mainCtrl, &figures_);
+    recall = BuildRecallScreen(holder, sprites, *menu.mainCtrl, &recall_);
+    autoStops = BuildAutoStopScreen(holder, sprites, *menu.mainCtrl, play.gameCtrl->autoStop.rules);
     ConnectShellScreens(*menu.mainCtrl, *help.helpCtrl, *play.root, *play.gameCtrl, *admob,
                         *play.audioCtrl);
-    TextLang::UseLanguage(holder, Language(services.language));
+    TextLang::UseLanguage(holder, language);
     MainCtrl* main = menu.mainCtrl;
     play.menuButton->button->onClick = [main] { main->OnClickMainMenuFromGame(); };
     play.helpButton->button->onClick = [main] { main->OnClickHelp(false); };
+    play.soundButton->button->onClick = [main] { main->OnClickSound(); };
     Notice* noCredit = play.gameCtrl->noCredit;
     play.moreCreditsButton->button->onClick = [main, noCredit] {
         noCredit->Hide();  // it would stand over the play screen on the way back
         main->OnClickMoreCredit();
     };
+    ConnectPlayerRecords(audio);
 
     stage.AddKeyListener([this](Key key) { OnKey(key); });
+    // Nobody hears a minimised game.
+    stage.AddHiddenListener([this](bool hidden) { sound_.SetHidden(hidden); });
     stage.Root().AddChild("quitWatch").AddObject<QuitSignalWatch>();
     if (!options.presses.empty()) {
         stage.Root()
@@ -77,6 +111,68 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
             .AddObject<PressPlayer>(
                 std::move(options.presses), [this](const PressStep& step) { return Do(step); },
                 options.notes);
+    }
+}
+
+void GameScene::ConnectPlayerRecords(AudioOutput& audio) {
+    const Language language(&languages_);
+    GameCtrl& game = Game();
+    MainCtrl& main = Main();
+    game.choices = &choices_;
+    game.recorder.recall = &recall_;
+    game.recorder.figures = &figures_;
+    help.helpCtrl->choices = &choices_;
+    if (choices_.choices.extraAuto) {
+        help.helpCtrl->extraAuto = *choices_.choices.extraAuto;
+    }
+    for (AudioCtrl** user : {&figures.figuresCtrl->audioCtrl, &recall.recallCtrl->audioCtrl,
+                             &autoStops.autoStopCtrl->audioCtrl}) {
+        *user = play.audioCtrl;
+    }
+    figures.figuresCtrl->language = language;
+    recall.recallCtrl->language = language;
+    autoStops.autoStopCtrl->language = language;
+
+    sound_.output = &audio;
+    sound_.language = language;
+    sound_.captions = {play.soundButton->Child(0), menu.btSound->Child(0)};
+    sound_.volumeTexts = {menu.txtVolume};
+    MyAdMob* adverts = admob;
+    sound_.onMute = [adverts](bool muted) { adverts->SetMuted(muted); };
+    sound_.onChange = [this] {
+        choices_.choices.muted = sound_.Muted();
+        choices_.choices.volume = sound_.Volume();
+        choices_.Save();
+    };
+    sound_.Restore(choices_.choices.muted.value_or(false),
+                   choices_.choices.volume.value_or(SoundLevel::kVolumeMax));
+    main.sound = &sound_;
+    main.chosenLanguage = &languages_;
+    main.choices = &choices_;
+    main.onLanguageChanged = [this] { OnLanguageChanged(); };
+}
+
+void GameScene::OnLanguageChanged() {
+    const Language language(&languages_);
+    const int32_t id = language.GetLanguageId();
+    TextLang::RetranslateAll(*screens);
+    Game().RefreshTexts();
+    // The credit captions only once the game object is there: making it here would draw its
+    // cards earlier than the game would.
+    if (Game().slot.initied) {
+        Main().UpdateCreditButtons(true);
+    }
+    sound_.Show();
+    figures.figuresCtrl->Show();
+    recall.recallCtrl->Show();
+    autoStops.autoStopCtrl->Show();
+    const std::string label = TextLang::TranslateText(kAdvertLabel, id);
+    ads_->Settings().label = label;
+    for (const StandInAdOverlay* overlay :
+         {&ads_->Banner(), &ads_->Interstitial(), &ads_->Rewarded()}) {
+        if (overlay->label != nullptr && overlay->label->text) {
+            overlay->label->text->text = label;
+        }
     }
 }
 
@@ -96,6 +192,15 @@ std::string_view GameScene::ShownScreen() const {
     if (Shown(credit.root)) {
         return "credit";
     }
+    if (Shown(figures.root)) {
+        return "figures";
+    }
+    if (Shown(recall.root)) {
+        return "recall";
+    }
+    if (Shown(autoStops.root)) {
+        return "auto";
+    }
     return "none";
 }
 
@@ -109,6 +214,10 @@ Element* GameScene::Button(int32_t target) const {
     }
     if (target >= kPressCreditBuy && target < kPressCreditBuy + MainCtrl::kPackages) {
         return credit.btBuy[static_cast<size_t>(target - kPressCreditBuy)];
+    }
+    if (target >= kPressAutoStep && target < kPressAutoStep + 2 * AutoStopCtrl::kRows) {
+        const auto row = static_cast<size_t>((target - kPressAutoStep) / 2);
+        return (target - kPressAutoStep) % 2 == 0 ? autoStops.btDown[row] : autoStops.btUp[row];
     }
     switch (target) {
         case kPressPlayMenu:
@@ -142,6 +251,44 @@ Element* GameScene::Button(int32_t target) const {
                                                   : ads_->Rewarded().close;
         case kPressPlayCredits:
             return play.moreCreditsButton;
+        case kPressPlaySound:
+            return play.soundButton;
+        case kPressMenuSound:
+            return menu.btSound;
+        case kPressMenuVolumeDown:
+            return menu.btVolumeDown;
+        case kPressMenuVolumeUp:
+            return menu.btVolumeUp;
+        case kPressMenuEnglish:
+            return menu.btEnglish;
+        case kPressMenuPortuguese:
+            return menu.btPortuguese;
+        case kPressMenuSpanish:
+            return menu.btSpanish;
+        case kPressMenuFigures:
+            return menu.btFigures;
+        case kPressMenuRecall:
+            return menu.btRecall;
+        case kPressMenuAuto:
+            return menu.btAutoStops;
+        case kPressHelpAuto:
+            return help.btAutoStops;
+        case kPressFiguresReset:
+            return figures.btReset;
+        case kPressFiguresYes:
+            return figures.btYes;
+        case kPressFiguresNo:
+            return figures.btNo;
+        case kPressFiguresBack:
+            return figures.btBack;
+        case kPressRecallOlder:
+            return recall.btOlder;
+        case kPressRecallNewer:
+            return recall.btNewer;
+        case kPressRecallBack:
+            return recall.btBack;
+        case kPressAutoBack:
+            return autoStops.btBack;
         case kPressBack: {
             const std::string_view shown = ShownScreen();
             if (shown == "play") {
@@ -152,6 +299,15 @@ Element* GameScene::Button(int32_t target) const {
             }
             if (shown == "credit") {
                 return credit.btBack;
+            }
+            if (shown == "figures") {
+                return figures.btBack;
+            }
+            if (shown == "recall") {
+                return recall.btBack;
+            }
+            if (shown == "auto") {
+                return autoStops.btBack;
             }
             return nullptr;
         }
@@ -197,6 +353,10 @@ void GameScene::OnKey(Key key) {
         }
         return;
     }
+    if (key == Key::M) {
+        Main().OnClickSound();  // on every screen
+        return;
+    }
     if (ShownScreen() != "play") {
         OnShellKey(key);
         return;
@@ -216,6 +376,15 @@ KeyFocus* GameScene::FocusOfShownScreen() const {
     }
     if (shown == "credit") {
         return credit.focus;
+    }
+    if (shown == "figures") {
+        return figures.focus;
+    }
+    if (shown == "recall") {
+        return recall.focus;
+    }
+    if (shown == "auto") {
+        return autoStops.focus;
     }
     return nullptr;
 }
@@ -259,16 +428,11 @@ bool GameScene::OnShellKey(Key key) {
 }
 
 std::optional<uint32_t> GameScene::CloseOpenHand() {
-    Slot& slot = Game().slot;
-    // A simulated hand is never saved, so it has nothing to keep.
-    if (!slot.initied || slot.isSimulator || slot.data.state != SlotState::EXTRA) {
-        return std::nullopt;
+    const std::optional<uint32_t> paid = Game().CloseOpenHand();
+    if (figures_.Session().hands > 0) {
+        figures_.Save();  // the time played since the last hand
     }
-    const uint32_t prize = slot.data.prize;
-    if (slot.StopExtra() != 0) {
-        return std::nullopt;
-    }
-    return prize;
+    return paid;
 }
 
 void GameScene::Report(std::ostream& out) const {

@@ -13,8 +13,14 @@
 #include "layout/HelpLayout.h"
 #include "layout/MenuLayout.h"
 #include "layout/PlayScreenLayout.h"
+#include "layout/PlayerScreensLayout.h"
+#include "platform/ChosenLanguage.h"
 #include "platform/Services.h"
 #include "platform/WebOpener.h"
+#include "play/ChoiceMemory.h"
+#include "play/HandRecall.h"
+#include "play/SessionFigures.h"
+#include "play/SoundLevel.h"
 #include "runtime/AudioOutput.h"
 #include "runtime/SpriteCatalog.h"
 #include "runtime/Stage.h"
@@ -32,6 +38,11 @@ struct GameSceneOptions {
     std::vector<PressStep> presses;
     /// Where refused scripted presses are noted; may be null.
     std::ostream* notes = nullptr;
+    /// "en", "pt" or "es" for this run, before the player's pick, the setting and the
+    /// device; empty: none.
+    std::string language;
+    /// The file of the last hands played; empty: kept in memory only.
+    std::string recallPath;
 };
 
 /// The whole game on a stage: the four screens under one holder that carries the
@@ -53,12 +64,16 @@ public:
     PlayScreen play;
     HelpScreen help;
     CreditScreen credit;
+    FiguresScreen figures;
+    RecallScreen recall;
+    AutoStopScreen autoStops;
 
     MainCtrl& Main() const { return *menu.mainCtrl; }
     GameCtrl& Game() const { return *play.gameCtrl; }
     StandInAdNetwork& Ads() const { return *ads_; }
 
-    /// "menu", "play", "help" or "credit": the screen shown; "none" before the first frame.
+    /// "menu", "play", "help", "credit", "figures", "recall" or "auto": the screen shown;
+    /// "none" before the first frame.
     std::string_view ShownScreen() const;
     /// True while an interstitial or a rewarded video covers the screens.
     bool AdvertCovers() const;
@@ -80,6 +95,17 @@ public:
     /// prize and saves. The prize paid, or nothing when no hand was open.
     std::optional<uint32_t> CloseOpenHand();
 
+    /// The player's sound, choices, figures and last hands.
+    SoundLevel& Sound() { return sound_; }
+    ChoiceMemory& Choices() { return choices_; }
+    SessionFigures& Figures() { return figures_; }
+    const HandRecall& Recall() const { return recall_; }
+    ChosenLanguage& Languages() { return languages_; }
+    /// Why the file of the last hands had to be set aside at start; empty when it did not.
+    const std::string& RecallNotice() const { return recallNotice_; }
+    /// Shows every text again in the language now in force.
+    void OnLanguageChanged();
+
     /// One line with what the play screen's counters show and where the game stands.
     void Report(std::ostream& out) const;
 
@@ -89,7 +115,20 @@ private:
     /// A focus or limit key on the menu, help or credit screen; false when it is none.
     bool OnShellKey(Key key);
 
+    /// Gives the play controller, the shell and the sound what they share of the player's
+    /// choices and records, and restores the remembered sound.
+    void ConnectPlayerRecords(AudioOutput& audio);
+    /// The services with the language the player or the command line chose.
+    static Services WithLanguage(const Services& services, ChosenLanguage& language);
+
     Stage& stage_;
+    ChosenLanguage languages_;
+    Services services_;
+    ChoiceMemory choices_;
+    SessionFigures figures_;
+    std::string recallNotice_;
+    HandRecall recall_;
+    SoundLevel sound_;
     std::unique_ptr<StandInAdNetwork> ads_;
 };
 

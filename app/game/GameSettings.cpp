@@ -171,6 +171,14 @@ bool ApplyGameSetting(GameSettings& settings, std::string_view key, std::string_
         settings.noAds = *on;
         return true;
     }
+    if (key == "language") {
+        if (!value.empty() && value != "en" && value != "pt" && value != "es") {
+            *error = "language must be en, pt, es or empty, not " + Quoted(value);
+            return false;
+        }
+        settings.language = std::string(value);
+        return true;
+    }
     std::string names;
     for (const GameSettingKey& known : kGameSettingKeys) {
         names += (names.empty() ? "" : ", ") + std::string(known.name);

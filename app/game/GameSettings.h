@@ -30,6 +30,9 @@ struct GameSettings {
     std::string preferences;
     /// Every advert load fails, as on a device without a network.
     bool noAds = false;
+    /// "en", "pt" or "es" over the device's language; empty: the device's. The player's own
+    /// pick on the menu and --language come before it.
+    std::string language;
 
     ShellSettings Shell() const;
     MyAdMob::Settings Adverts() const;
@@ -42,7 +45,7 @@ struct GameSettingKey {
     std::string_view meaning;
 };
 
-inline constexpr std::array<GameSettingKey, 11> kGameSettingKeys{{
+inline constexpr std::array<GameSettingKey, 12> kGameSettingKeys{{
     {"bannerUnitId", "advert unit of the banner"},
     {"interstitialUnitId", "advert unit of the interstitial"},
     {"rewardedUnitId", "advert unit of the rewarded video"},
@@ -54,6 +57,7 @@ inline constexpr std::array<GameSettingKey, 11> kGameSettingKeys{{
     {"scaleMax", "largest stretch of the layout, above 0 and at most 10"},
     {"preferences", "preference file with the balance; empty: the default"},
     {"noAds", "true: every advert load fails (true/false, yes/no, 1/0)"},
+    {"language", "en, pt or es over the device's language; empty: the device's"},
 }};
 
 /// Sets key to value; false, with error saying why, when the key is unknown or the value

@@ -38,7 +38,29 @@ inline constexpr int32_t kPressBack = 25;
 inline constexpr int32_t kPressAdvertClose = 26;
 /// MORE CREDITS on the play screen's message that a hand was refused for lack of credit.
 inline constexpr int32_t kPressPlayCredits = 27;
-inline constexpr int32_t kPressTargets = 28;
+// The player's own controls and records.
+inline constexpr int32_t kPressPlaySound = 28;
+inline constexpr int32_t kPressMenuSound = 29;
+inline constexpr int32_t kPressMenuVolumeDown = 30;
+inline constexpr int32_t kPressMenuVolumeUp = 31;
+inline constexpr int32_t kPressMenuEnglish = 32;
+inline constexpr int32_t kPressMenuPortuguese = 33;
+inline constexpr int32_t kPressMenuSpanish = 34;
+inline constexpr int32_t kPressMenuFigures = 35;
+inline constexpr int32_t kPressMenuRecall = 36;
+inline constexpr int32_t kPressMenuAuto = 37;
+inline constexpr int32_t kPressHelpAuto = 38;
+inline constexpr int32_t kPressFiguresReset = 39;
+inline constexpr int32_t kPressFiguresYes = 40;
+inline constexpr int32_t kPressFiguresNo = 41;
+inline constexpr int32_t kPressFiguresBack = 42;
+inline constexpr int32_t kPressRecallOlder = 43;
+inline constexpr int32_t kPressRecallNewer = 44;
+inline constexpr int32_t kPressRecallBack = 45;
+/// A stop rule's − (even) and + (odd), rule by rule in the panel's order: 46 to 55.
+inline constexpr int32_t kPressAutoStep = 46;
+inline constexpr int32_t kPressAutoBack = 56;
+inline constexpr int32_t kPressTargets = 57;
 
 /// A button command word of a press script and the button it presses.
 struct PressCommand {
@@ -70,6 +92,35 @@ inline constexpr std::array<PressCommand, kPressTargets - kPlayButtonCount> kPre
     {"back", kPressBack},
     {"advert.close", kPressAdvertClose},
     {"play.credits", kPressPlayCredits},
+    {"play.sound", kPressPlaySound},
+    {"menu.sound", kPressMenuSound},
+    {"menu.volume.down", kPressMenuVolumeDown},
+    {"menu.volume.up", kPressMenuVolumeUp},
+    {"menu.english", kPressMenuEnglish},
+    {"menu.portuguese", kPressMenuPortuguese},
+    {"menu.spanish", kPressMenuSpanish},
+    {"menu.figures", kPressMenuFigures},
+    {"menu.recall", kPressMenuRecall},
+    {"menu.auto", kPressMenuAuto},
+    {"help.auto", kPressHelpAuto},
+    {"figures.reset", kPressFiguresReset},
+    {"figures.yes", kPressFiguresYes},
+    {"figures.no", kPressFiguresNo},
+    {"figures.back", kPressFiguresBack},
+    {"recall.older", kPressRecallOlder},
+    {"recall.newer", kPressRecallNewer},
+    {"recall.back", kPressRecallBack},
+    {"auto.hands.down", kPressAutoStep},
+    {"auto.hands.up", kPressAutoStep + 1},
+    {"auto.win.down", kPressAutoStep + 2},
+    {"auto.win.up", kPressAutoStep + 3},
+    {"auto.credit.down", kPressAutoStep + 4},
+    {"auto.credit.up", kPressAutoStep + 5},
+    {"auto.jackpot.down", kPressAutoStep + 6},
+    {"auto.jackpot.up", kPressAutoStep + 7},
+    {"auto.price.down", kPressAutoStep + 8},
+    {"auto.price.up", kPressAutoStep + 9},
+    {"auto.back", kPressAutoBack},
 }};
 
 /// One scripted step: in frame `frame` (counted from 1), press button `target`, press key

@@ -26,6 +26,9 @@ public:
                                                      AdPosition position) = 0;
     virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
     virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& unitId) = 0;
+
+    /// Silences (or lets sound again) every advert's sound, as the game's mute asks.
+    virtual void SetApplicationMuted(bool muted) { static_cast<void>(muted); }
 };
 
 }  // namespace bingo

@@ -33,6 +33,9 @@ public:
                                              AdPosition position) override;
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) override;
     std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& unitId) override;
+    /// The stand-in's adverts make no sound; it keeps what it was told, for those who ask.
+    void SetApplicationMuted(bool muted) override { muted_ = muted; }
+    bool ApplicationMuted() const { return muted_; }
 
     /// Changeable at any time; a change applies to loads that end afterwards.
     StandInAdSettings& Settings();
@@ -48,6 +51,7 @@ public:
 
 private:
     std::shared_ptr<Core> core_;
+    bool muted_ = false;
 };
 
 }  // namespace bingo

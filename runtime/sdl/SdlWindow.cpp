@@ -241,11 +241,21 @@ bool SdlWindow::Translate(const SDL_Event& event, InputEvent* out) const {
             *out = InputEvent::Quit();
             return true;
         case SDL_WINDOWEVENT:
-            if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) {
-                return false;
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    *out = InputEvent::Resize(pixelW, pixelH);
+                    return true;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    *out = InputEvent::Hidden();
+                    return true;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    *out = InputEvent::Shown();
+                    return true;
+                default:
+                    return false;
             }
-            *out = InputEvent::Resize(pixelW, pixelH);
-            return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as finger events too; their mouse copies would click twice.

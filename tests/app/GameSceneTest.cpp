@@ -198,6 +198,8 @@ TEST_F(GameSceneTest, TheKeyboardReachesEveryButtonOfTheShellScreens) {
     EXPECT_EQ(limit, 30);
     PressKey(Key::Tab);
     PressKey(Key::Tab);
+    EXPECT_EQ(scene->help.focus->Focused(), scene->help.btAutoStops);
+    PressKey(Key::Tab);
     EXPECT_EQ(scene->help.focus->Focused(), scene->help.btContinue);
     PressKey(Key::Enter);
     EXPECT_EQ(scene->ShownScreen(), "menu");

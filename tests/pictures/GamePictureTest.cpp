@@ -106,6 +106,74 @@ TEST(GamePictureTest, EveryScreenReadsInEachLanguageAndWindowShape) {
     }
 }
 
+// The player's own screens, in the three languages and the three window shapes: the figures
+// with the question before a reset, the stop rules of automatic play, the last hands with an
+// extra ball bought, the play screen under automatic play counting its hands, and the menu after
+// the player picked another language.
+TEST(GamePictureTest, ThePlayersOwnScreensReadInEachLanguageAndWindowShape) {
+    for (const char* language : kLanguages) {
+        for (const Shape& shape : kShapes) {
+            const std::string name = std::string("player_") + language + "_" + shape.name;
+            SCOPED_TRACE(name);
+            GamePictures p(language, shape.width, shape.height);
+            ASSERT_TRUE(p.Ok());
+            const auto look = [&](const std::string& what) {
+                p.ExpectReadable(what);
+                p.Save(name + "_" + what);
+            };
+            p.Step(6);
+            ASSERT_TRUE(p.Press(kPressMenuRecall));
+            look("recall_empty");
+            ASSERT_TRUE(p.Press(kPressRecallBack));
+
+            // A hand with an extra ball bought, and one closed at once.
+            ASSERT_TRUE(p.Press(kPressMenuPlay));
+            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+            ASSERT_TRUE(p.StepUntilIdle());
+            ASSERT_EQ(p.Model().data.state, SlotState::EXTRA);
+            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Extra)));
+            ASSERT_TRUE(p.StepUntilIdle());
+            if (p.Model().data.state == SlotState::EXTRA) {
+                ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+                ASSERT_TRUE(p.StepUntilIdle());
+            }
+            ASSERT_TRUE(p.Press(kPressPlayMenu));
+            ASSERT_TRUE(p.Press(kPressMenuRecall));
+            look("recall");
+            ASSERT_TRUE(p.Press(kPressRecallBack));
+
+            ASSERT_TRUE(p.Press(kPressMenuFigures));
+            look("figures");
+            ASSERT_TRUE(p.Press(kPressFiguresReset));
+            look("figures_confirm");
+            ASSERT_TRUE(p.Press(kPressFiguresNo));
+            ASSERT_TRUE(p.Press(kPressFiguresBack));
+
+            ASSERT_TRUE(p.Press(kPressMenuAuto));
+            for (int32_t target :
+                 {kPressAutoStep + 1, kPressAutoStep + 1, kPressAutoStep + 1, kPressAutoStep + 3,
+                  kPressAutoStep + 5, kPressAutoStep + 7, kPressAutoStep + 9}) {
+                ASSERT_TRUE(p.Press(target));
+            }
+            look("auto_stops");
+            ASSERT_TRUE(p.Press(kPressAutoBack));
+
+            ASSERT_TRUE(p.Press(kPressMenuPlay));
+            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Auto)));
+            ASSERT_TRUE(p.Press(kPressPlaySound));
+            look("play_auto_muted");
+            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Auto)));
+            ASSERT_TRUE(p.StepUntilIdle());
+            ASSERT_TRUE(p.Press(kPressPlayMenu));
+            // Every language's words fit the menu, whichever the device speaks.
+            for (int32_t pick : {kPressMenuPortuguese, kPressMenuSpanish, kPressMenuEnglish}) {
+                ASSERT_TRUE(p.Press(pick));
+                look("menu_picked_" + std::to_string(pick - kPressMenuEnglish));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bingo
 
