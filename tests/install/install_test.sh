@@ -98,7 +98,11 @@ check_tree() {
   [[ "$line" == "bingo-sim $version"* ]] || fail "bingo-sim --version said \"$line\""
 
   # The assets come from the install, not the build.
-  run_game "$prefix" --help | grep -qF "(default $share/videobingo)" ||
+  # Read whole first: grep -q stops at its match, and the game then dies writing into a closed
+  # pipe, which pipefail would count as a failure.
+  local help
+  help=$(run_game "$prefix" --help)
+  grep -qF "(default $share/videobingo)" <<<"$help" ||
     fail "the game in $prefix does not take its assets from $share/videobingo"
   rm -f "$work/shot.png"
   if ! run_game "$prefix" --headless --seed 8 --frames 340 --press 10:menu.play,70:play \
