@@ -13,6 +13,10 @@ public:
     /// Takes the lock on path (created with mode 0600 when missing), without waiting.
     /// Nothing when another holder has it (busy set) or it cannot be taken (error set).
     static std::optional<FileLock> Take(const std::string& path, bool* busy, std::string* error);
+    /// Takes over fd, on which this program already holds the lock; closing it lets go.
+    static FileLock Holding(int fd) { return FileLock(fd); }
+    /// No lock at all, to be assigned one later.
+    FileLock() = default;
 
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;

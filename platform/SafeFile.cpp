@@ -1,6 +1,7 @@
 #include "platform/SafeFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/OutputFile.h"
 #include "platform/SystemClock.h"
 
 namespace bingo {
@@ -72,13 +74,15 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-/// A rename reaches the disk only once its folder is flushed too.
-void FlushFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+/// A temporary that a running writer holds locked; a killed run's lock went with it.
+bool InUse(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
     }
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }
 
 FileRead Refuse(std::string error) {
@@ -90,6 +94,10 @@ FileRead Refuse(std::string error) {
 
 }  // namespace
 
+std::string NotRegularFileText(uint32_t mode) {
+    return "is not a regular file (" + KindOf(static_cast<mode_t>(mode)) + ")";
+}
+
 FileRead ReadRegularFile(const std::string& path, size_t maxBytes) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -99,7 +107,7 @@ FileRead ReadRegularFile(const std::string& path, size_t maxBytes) {
         return Refuse("cannot be read: " + Reason(errno));
     }
     if (!S_ISREG(info.st_mode)) {
-        return Refuse("is not a regular file (" + KindOf(info.st_mode) + ")");
+        return Refuse(NotRegularFileText(info.st_mode));
     }
     if (static_cast<uint64_t>(info.st_size) > maxBytes) {
         return Refuse("is larger than " + SizeText(maxBytes));
@@ -112,7 +120,7 @@ FileRead ReadRegularFile(const std::string& path, size_t maxBytes) {
     FileRead out;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Refuse("is not a regular file (" + KindOf(info.st_mode) + ")");
+        return Refuse(NotRegularFileText(info.st_mode));
     }
     out.mode = static_cast<uint32_t>(info.st_mode & 07777);
     out.owner = static_cast<uint32_t>(info.st_uid);
@@ -172,57 +180,15 @@ std::optional<std::string> FollowTrustedLinks(const std::string& path, std::stri
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error) {
-    const fs::path folder = FolderOf(path);
-    std::string name = path + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);  // O_EXCL: never through a link
-    if (fd < 0) {
-        *error = Reason(errno);
+    std::optional<OutputFile> file = OutputFile::Create(path, error);
+    if (!file) {
         return false;
     }
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        ::fchmod(fd, old.st_mode & 07777);
-        if (::geteuid() == 0) {
-            // When this fails the file stays root's, which is safe: its mode still applies.
-            const bool kept = ::fchown(fd, old.st_uid, old.st_gid) == 0;
-            static_cast<void>(kept);
-        }
-    }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int failure = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    if (ok && ::rename(name.c_str(), path.c_str()) != 0) {
-        ok = false;
-        failure = errno;
-    }
-    if (!ok) {
-        ::unlink(name.c_str());
-        *error = Reason(failure);
+    if (!file->Write(bytes) || !file->Commit()) {
+        *error = file->Error();
         return false;
     }
-    FlushFolder(folder);
     return true;
-}
-
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string* error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        *error = Reason(errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes);
-    int failure = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    if (!ok) {
-        *error = Reason(failure);
-    }
-    return ok;
 }
 
 void RemoveStaleTemporaries(const std::string& path) {
@@ -237,7 +203,7 @@ void RemoveStaleTemporaries(const std::string& path) {
                                           name.compare(0, prefix.size(), prefix) == 0);
         struct stat info {};
         if (ours && ::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-            info.st_uid == ::geteuid()) {
+            info.st_uid == ::geteuid() && !InUse(it->path().string())) {
             ::unlink(it->path().c_str());
         }
     }

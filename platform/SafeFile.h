@@ -35,25 +35,25 @@ FileRead ReadRegularFile(const std::string& path, size_t maxBytes);
 /// planted to make this program overwrite a file of its choosing.
 std::optional<std::string> FollowTrustedLinks(const std::string& path, std::string* error);
 
-/// Replaces the file at path with bytes in one step: a uniquely named temporary in the same
-/// folder (created exclusively, never through a link), flushed to disk, renamed over path,
-/// and the folder flushed. The file keeps its mode (and owner, when run as root); a new one
-/// gets mode 0600. On failure the temporary is removed, path is untouched and error says why.
+/// Replaces the file at path with bytes in one step, as OutputFile writes: trusted links
+/// followed, a folder, FIFO or device refused, a uniquely named temporary in the same folder
+/// (created exclusively, never through a link) written, flushed, renamed over the file and
+/// the folder flushed. The file keeps its mode when it is this user's own; a new one gets mode
+/// 0600. On failure the temporary is removed, path is untouched and error says why.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error);
 
-/// Writes bytes to path in place (a new file gets mode 0644 less the umask), checking every
-/// step to the end, so that a full disk is an error and not a cut-off file reported as
-/// written. For output files such as pictures; ReplaceFile is for data that must survive.
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string* error);
-
-/// Removes what killed runs of ReplaceFile left beside path (and the single fixed
-/// temporary of older builds). Only regular files of this user are removed.
+/// Removes what killed runs of ReplaceFile and OutputFile left beside path (and the single
+/// fixed temporary of older builds). Only regular files of this user are removed, and none
+/// that a running writer still holds.
 void RemoveStaleTemporaries(const std::string& path);
 
 /// Writes bytes to a new file path + suffix (or path + suffix + "-N" when that name is
 /// taken), never replacing anything. Returns the name written, or nothing.
 std::optional<std::string> WriteNewFile(const std::string& path, const std::string& suffix,
                                         std::string_view bytes);
+
+/// "is not a regular file (a FIFO)", for the file type in mode (a stat mode).
+std::string NotRegularFileText(uint32_t mode);
 
 /// The local time as YYYYMMDD-HHMMSS, for names of kept copies.
 std::string LocalTimeStamp();

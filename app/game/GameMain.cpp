@@ -15,8 +15,10 @@
 #include "app/game/WindowMemory.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/FilePreferenceStore.h"
+#include "platform/OutputFile.h"
 #include "platform/PersistFiles.h"
 #include "platform/QuitSignals.h"
+#include "platform/SafeFile.h"
 #include "platform/Services.h"
 #include "platform/StderrLog.h"
 #include "platform/SyncedPreferenceStore.h"
@@ -362,6 +364,18 @@ int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream&
         err << "videobingo: no sprites in " << sprites
             << " (build the assets target, or pass --assets with the folder holding sprites/)\n";
         return kMissing;
+    }
+
+    // A picture asked for is judged before the run, so that a file it must not replace stops
+    // the game at once rather than after it.
+    if (!options.screenshot.empty()) {
+        const std::optional<std::string> shot = OutputFile::Target(options.screenshot, &error);
+        if (!shot) {
+            err << "videobingo: cannot write " << options.screenshot << ": it " << error
+                << "; nothing was written\n";
+            return kMissing;
+        }
+        RemoveStaleTemporaries(*shot);
     }
 
     StderrLog log;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -11,6 +11,8 @@
 #include "app/sim/RngStream.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/SimRunner.h"
+#include "platform/OutputFile.h"
+#include "platform/SafeFile.h"
 #include "platform/XoshiroRandom.h"
 
 namespace bingo {
@@ -25,7 +27,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 /// The in-game run on one game object, written as it goes.
 int MainSequential(const SimOptions& options, std::ostream& out, std::ostream& err,
-                   bool showProgress, std::ofstream* csv) {
+                   bool showProgress, std::string* csv) {
     ProgressBar progress(err, showProgress, options.hands);
     SimRunInfo info;
     info.options = options;
@@ -39,7 +41,7 @@ int MainSequential(const SimOptions& options, std::ostream& out, std::ostream& e
         out << SummaryText(totals, info);
     }
     if (csv != nullptr) {
-        *csv << RowsCsv({SimRow{options, totals}}, info);
+        *csv = RowsCsv({SimRow{options, totals}}, info);
     }
     return 0;
 }
@@ -70,15 +72,22 @@ int SimMain(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         return 0;
     }
 
-    std::ofstream csv;
+    // The CSV file is judged before the run, so that a file that must not be written stops
+    // it at once; its rows replace it in one step after the run, so a stopped run leaves the
+    // old file as it was.
+    std::optional<std::string> csvTarget;
     if (writer && !options.csvPath.empty()) {
-        csv.open(options.csvPath, std::ios::binary | std::ios::trunc);
-        if (!csv) {
-            err << "bingo-sim: cannot write the CSV file \"" << options.csvPath << "\"\n";
+        std::string why;
+        csvTarget = OutputFile::Target(options.csvPath, &why);
+        if (!csvTarget) {
+            err << "bingo-sim: cannot write the CSV file \"" << options.csvPath << "\": it " << why
+                << "\n";
             return kWriteError;
         }
+        RemoveStaleTemporaries(*csvTarget);
     }
-    std::ofstream* csvOut = csv.is_open() ? &csv : nullptr;
+    std::string csv;
+    std::string* csvOut = csvTarget ? &csv : nullptr;
     const bool showProgress = writer && errIsTerminal && !options.quiet;
     if (showProgress) {
         err << "bingo-sim: seed " << options.seed << '\n';
@@ -121,16 +130,15 @@ int SimMain(int argc, const char* const* argv, std::ostream& out, std::ostream& 
             out << (options.json ? SweepJson(rows, info).dump() + "\n" : SweepText(rows, info));
         }
         if (csvOut != nullptr) {
-            *csvOut << RowsCsv(rows, info);
+            *csvOut = RowsCsv(rows, info);
         }
     }
     out.flush();
-    if (csvOut != nullptr) {
-        csvOut->close();
-        if (!*csvOut) {
-            err << "bingo-sim: cannot write the CSV file \"" << options.csvPath << "\"\n";
-            return kWriteError;
-        }
+    std::string why;
+    if (csvOut != nullptr && !ReplaceFile(*csvTarget, csv, &why)) {
+        err << "bingo-sim: cannot write the CSV file \"" << options.csvPath << "\": " << why
+            << "\n";
+        return kWriteError;
     }
     return code;
 }

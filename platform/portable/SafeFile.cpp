@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/OutputFile.h"
 #include "platform/SystemClock.h"
 
 namespace bingo {
@@ -92,6 +93,11 @@ std::string RandomSuffix() {
 
 }  // namespace
 
+std::string NotRegularFileText(uint32_t mode) {
+    static_cast<void>(mode);
+    return "is not a regular file";
+}
+
 FileRead ReadRegularFile(const std::string& path, size_t maxBytes) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
@@ -150,40 +156,12 @@ std::optional<std::string> FollowTrustedLinks(const std::string& path, std::stri
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error) {
-    std::string name;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 100 && file == nullptr; ++attempt) {
-        name = path + ".tmp-" + RandomSuffix();
-        file = CreateNew(name);
-    }
-    if (file == nullptr) {
-        *error = std::strerror(errno);
+    std::optional<OutputFile> file = OutputFile::Create(path, error);
+    if (!file) {
         return false;
     }
-    if (!WriteAndClose(file, bytes)) {
-        *error = std::strerror(errno);
-        std::remove(name.c_str());
-        return false;
-    }
-    std::error_code ec;
-    const fs::file_status old = fs::status(path, ec);
-    const fs::perms mode = !ec && old.type() == fs::file_type::regular
-                               ? old.permissions()
-                               : fs::perms::owner_read | fs::perms::owner_write;
-    fs::permissions(name, mode, ec);
-    fs::rename(name, path, ec);  // replaces path in one step
-    if (ec) {
-        std::remove(name.c_str());
-        *error = ec.message();
-        return false;
-    }
-    return true;
-}
-
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string* error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr || !WriteAndClose(file, bytes)) {
-        *error = std::strerror(errno);
+    if (!file->Write(bytes) || !file->Commit()) {
+        *error = file->Error();
         return false;
     }
     return true;

@@ -118,7 +118,8 @@ int32_t SoftwareCanvas::Height() const {
 
 bool SoftwareCanvas::SavePng(const std::string& path, std::string* error) const {
     // Encoded in memory and written by a writer that checks every step, since SDL's file
-    // writer reports success on a full disk.
+    // writer reports success on a full disk; renamed into place, so a picture is whole or
+    // absent.
     std::string png;
     if (!EncodePng(surface_, &png)) {
         if (error != nullptr) {
@@ -127,7 +128,7 @@ bool SoftwareCanvas::SavePng(const std::string& path, std::string* error) const 
         return false;
     }
     std::string why;
-    if (!WriteWholeFile(path, png, &why)) {
+    if (!ReplaceFile(path, png, &why)) {
         if (error != nullptr) {
             *error = "cannot write " + path + ": " + why;
         }

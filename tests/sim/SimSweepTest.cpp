@@ -1,6 +1,7 @@
 // Sweeps over configurations, the machine-readable outputs and the generator's raw stream.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -222,6 +223,22 @@ TEST(SimSweep, CsvHoldsTheRowsTheVersionAndTheCommandLine) {
     EXPECT_EQ(bad.code, 1);
     EXPECT_EQ(bad.out, "");
     EXPECT_NE(bad.err.find("cannot write the CSV file"), std::string::npos);
+
+    // What is no regular file is refused before the run: a FIFO would hold it up and a device
+    // would fail only after it.
+    const std::string fifo = TempPath("rows.fifo");
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& target : {fifo, std::string("/dev/full")}) {
+        for (const char* mode : {"--sequential", "--quiet"}) {
+            const Output refused = Sim({"--hands", "1000", mode, "--csv", target});
+            EXPECT_EQ(refused.code, 1) << target;
+            EXPECT_EQ(refused.out, "") << target;
+            EXPECT_NE(refused.err.find("\": it is not a regular file ("), std::string::npos)
+                << refused.err;
+        }
+    }
+    std::filesystem::remove(fifo);
 }
 
 /// Takes limit bytes, then fails every write, as a pipe whose reader has gone.
