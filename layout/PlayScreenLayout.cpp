@@ -390,6 +390,26 @@ void BuildSimulatorPanel(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl
     ctrl.simulator = &panel;
 }
 
+// Where the pattern panel does not fit beside the cards, it folds behind a button of its own
+// that shows and hides it. The wide layout has room for it, so the button starts hidden.
+Element& BuildPrizesButton(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
+    Element& button = AddImage(screen, "prizesButton", sprites.Load("button_grey"), 0.0f, kExitY,
+                               kExitWidth, kExitHeight);
+    GameCtrl* c = &ctrl;
+    button.button = Button{true, [c] {
+                               if (c->audioCtrl != nullptr) {
+                                   c->audioCtrl->PlayButton();
+                               }
+                               Element& panel = c->miniCtrl->GetElement();
+                               panel.SetShown(!panel.IsShown());
+                           }};
+    AddRim(AddStaticText(button, "caption", "PRIZES|PRÊMIOS|PREMIOS", kExitFont, kWhite, 0.0f, 0.0f,
+                         kExitWidth, kExitHeight),
+           2.0f);
+    button.Hide();
+    return button;
+}
+
 AudioCtrl& BuildAudio(Element& screen, AudioOutput& audio) {
     AudioCtrl& ctrl = screen.AddChild("audio").AddObject<AudioCtrl>();
     ctrl.audioSource = &audio;
@@ -435,7 +455,6 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
 
     AddImage(root, "background", sprites.Load("background"), 0.0f, 0.0f, kBackgroundWidth,
              kBackgroundHeight);
-    ctrl.miniCtrl = &BuildPatternPanel(root, sprites);
     ctrl.bigDisplay = &BuildBigDisplay(root, sprites);
     ctrl.ballHolder = &BuildBallHolder(root, sprites);
     ctrl.displayHolder = &BuildCounters(root, sprites);
@@ -443,12 +462,15 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     cards.position.y = kCardsY;
     ctrl.cardHolder = &cards;
     ctrl.buttonsHolder = &BuildButtons(root, sprites, ctrl, screen.buttons);
+    // Over the cards and the rack, which it meets only where it unfolds over them.
+    ctrl.miniCtrl = &BuildPatternPanel(root, sprites);
     BuildMarkers(root, sprites, ctrl);
     screen.menuButton =
         &BuildExitButton(root, sprites, ctrl, "menuButton", "MENU|MENU|MENÚ", kMenuX);
     screen.helpButton =
         &BuildExitButton(root, sprites, ctrl, "helpButton", "HELP|AJUDA|AYUDA", kHelpX);
     screen.soundButton = &BuildSoundButton(root, sprites);
+    screen.prizesButton = &BuildPrizesButton(root, sprites, ctrl);
     BuildPausedMark(root, sprites, ctrl);
     screen.moreCreditsButton = &BuildNoCreditNotice(root, sprites, ctrl);
     BuildJackpotWin(root, sprites, ctrl);

@@ -37,6 +37,8 @@ struct PlayScreen {
     Element* moreCreditsButton = nullptr;
     /// Sound on or off, beside MENU and HELP; it takes a press at any time. The app binds it.
     Element* soundButton = nullptr;
+    /// Shows and hides the pattern panel where it folds away; hidden where the panel has room.
+    Element* prizesButton = nullptr;
 
     /// The button a key presses, or nullptr.
     Element* ButtonOfKey(Key key) const;
@@ -46,11 +48,12 @@ struct PlayScreen {
 };
 
 /// Builds the whole play screen on the 1920 x 1080 canvas as a new last child of parent:
-/// background, pattern panel, big display, ball rack with its template ball and the chute the
-/// balls come out of, the four cards, six labelled counters, seven buttons (5 speed with its
-/// gauge, 6 automatic play with its AUTO/MANUAL label), the menu and help buttons (unbound), the
-/// worded extra-ball markers, the heart, the PAUSED mark, the NOT ENOUGH CREDITS message with its
-/// MORE CREDITS button (unbound), the jackpot celebration, the advert countdown panel and the
+/// background, big display, ball rack with its template ball and the chute the balls come out
+/// of, the four cards, six labelled counters, seven buttons (5 speed with its gauge, 6 automatic
+/// play with its AUTO/MANUAL label), the pattern panel, the worded extra-ball markers and the
+/// heart, the menu and help buttons (unbound), the sound button, the button that folds the
+/// pattern panel away (hidden), the PAUSED mark, the NOT ENOUGH CREDITS message with its MORE
+/// CREDITS button (unbound), the jackpot celebration, the advert countdown panel and the
 /// simulator panel. Every button is drawn disabled while a press of it would be refused. Attaches
 /// the sound player, with every clip loaded from audio, and the play controller, built on services,
 /// with every layout reference assigned and the buttons bound to its commands. sprites, audio and

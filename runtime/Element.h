@@ -72,6 +72,12 @@ public:
     void SetPosition(float x, float y, float z = 0.0f) { position = {x, y, z}; }
     void SetScale(float x, float y, float z = 1.0f) { scale = {x, y, z}; }
     void SetSize(float width, float height) { size = {width, height}; }
+    /// The text part's font size, in layout units; nothing without a text part.
+    void SetFontSize(float fontSize) {
+        if (text) {
+            text->fontSize = fontSize;
+        }
+    }
 
     // --- screen objects
     /// Attaches a new T built from args. T is copied when the element is cloned.

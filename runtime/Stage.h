@@ -38,6 +38,10 @@ public:
     int32_t ScreenWidth() const { return width_; }
     int32_t ScreenHeight() const { return height_; }
     void SetScreenSize(int32_t width, int32_t height);
+    /// Screen pixels per CSS pixel (the device pixel ratio): the screen in CSS pixels is its
+    /// size over this. 1 unless set; a value that is not above 0 is taken as 1.
+    float PixelRatio() const { return pixelRatio_; }
+    void SetPixelRatio(float ratio) { pixelRatio_ = ratio > 0.0f ? ratio : 1.0f; }
 
     /// The frame time of the frame running (or last run), in seconds.
     float FrameTime() const { return frameTime_; }
@@ -97,6 +101,7 @@ private:
     UiScaler scaler_;
     int32_t width_;
     int32_t height_;
+    float pixelRatio_ = 1.0f;
     float frameTime_ = 0.0f;
     uint64_t frame_ = 0;
     bool quit_ = false;

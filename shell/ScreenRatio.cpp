@@ -31,14 +31,24 @@ ScreenRatio::ScreenRatio(DebugLog& log, Settings settings)
       log_(&log) {}
 
 void ScreenRatio::OnCreate() {
-    Fit();
+    if (active_) {
+        Fit();
+    }
 }
 
 void ScreenRatio::Tick(float dt) {
     (void)dt;
     const Stage* stage = GetStage();
-    if (stage != nullptr &&
+    if (active_ && stage != nullptr &&
         (stage->ScreenWidth() != fittedWidth_ || stage->ScreenHeight() != fittedHeight_)) {
+        Fit();
+    }
+}
+
+void ScreenRatio::SetActive(bool on) {
+    const bool resumed = on && !active_;
+    active_ = on;
+    if (resumed && IsCreated()) {
         Fit();
     }
 }

@@ -40,6 +40,11 @@ public:
     /// Fits again when the screen's size differs from the one last fitted.
     void Tick(float dt) override;
 
+    /// Off, it leaves the scaler and its element alone, for a layout of another shape that
+    /// fits the screen itself; back on, it fits at once. On at start.
+    void SetActive(bool on);
+    bool IsActive() const { return active_; }
+
     /// Horizontal stretch for screens wider than the design.
     void RatioLarge();
     /// Vertical stretch for screens that are not wider than the design.
@@ -52,6 +57,7 @@ private:
     DebugLog* log_;
     int32_t fittedWidth_ = 0;
     int32_t fittedHeight_ = 0;
+    bool active_ = true;
 };
 
 }  // namespace bingo

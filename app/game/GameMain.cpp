@@ -10,6 +10,7 @@
 #include "app/game/AssetFolder.h"
 #include "app/game/GameOptions.h"
 #include "app/game/GameScene.h"
+#include "app/game/LayoutDump.h"
 #include "app/game/QuitSignalWatch.h"
 #include "app/game/SceneHooks.h"
 #include "app/game/WindowMemory.h"
@@ -220,6 +221,7 @@ int RunHeadless(const GameOptions& options, Resources& res, GameServices& servic
         return kMissing;
     }
     Stage stage;
+    stage.SetPixelRatio(options.pixelRatio.value_or(1.0f));
     services.frameClock.stage = &stage;
     canvas->Attach(stage);
     const std::unique_ptr<GameScene> scene = BuildGame(stage, res, services, options, err);
@@ -240,8 +242,14 @@ int RunHeadless(const GameOptions& options, Resources& res, GameServices& servic
     }
     stage.SetPainter(nullptr);
     scene->Report(out);
+    // What the last frame showed, before the way out closes a hand.
+    const std::vector<ElementRecord> shown = VisibleElements(stage);
     StopSafely(*scene, err);
     if (!options.screenshot.empty() && !canvas->SavePng(options.screenshot, &error)) {
+        err << "videobingo: " << error << "\n";
+        return kMissing;
+    }
+    if (!options.layoutDump.empty() && !WriteLayoutDump(options.layoutDump, shown, &error)) {
         err << "videobingo: " << error << "\n";
         return kMissing;
     }
@@ -266,6 +274,7 @@ SdlWindow::Options WindowLook(const GameOptions& options, const std::string& mem
     look.y = last.y;
     look.icon = options.assets + "/icon.png";
     look.renderer = options.renderer;
+    look.pixelRatio = options.pixelRatio.value_or(0.0f);
     return look;
 }
 
@@ -291,7 +300,12 @@ int RunWindow(const GameOptions& options, const std::string& memory, Resources& 
     const std::unique_ptr<GameScene> scene = BuildGame(stage, res, services, options, err);
     RunFrames(*window, stage, SceneHooks(*scene, stage));
     stage.SetPainter(nullptr);
+    const std::vector<ElementRecord> shown = VisibleElements(stage);
     StopSafely(*scene, err);
+    if (!options.layoutDump.empty() && !WriteLayoutDump(options.layoutDump, shown, &error)) {
+        err << "videobingo: " << error << "\n";
+        return kMissing;
+    }
     if (!memory.empty() && !SaveWindowPlacement(memory, window->Placement(), &error)) {
         services.log.Write("Window: " + error);
     }

@@ -6,6 +6,7 @@
 
 #include "app/game/GameMain.h"
 #include "app/version/ProgramVersion.h"
+#include "platform/FloatText.h"
 #include "platform/SafeFile.h"
 #include "platform/TextNumbers.h"
 #include "runtime/sdl/FontFiles.h"
@@ -127,6 +128,17 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
     app.add_option("--fonts", options.fonts,
                    "Folder with DejaVuSans.ttf (default: " + DefaultFontPlace() + ")")
         ->type_name("DIR");
+    std::string pixelRatio;
+    CLI::Option* pixelRatioOption =
+        app.add_option("--pixel-ratio", pixelRatio,
+                       "Screen pixels per CSS pixel to lay the screens out for, from 0.5 to 8 "
+                       "(default: the display's, 1 with --headless): the layout follows the "
+                       "window's size in CSS pixels")
+            ->type_name("R");
+    app.add_option("--layout-dump", options.layoutDump,
+                   "Write every element the last frame shows as a JSON list (its name, its box in "
+                   "CSS pixels, its text and font size, whether it takes a press)")
+        ->type_name("FILE");
     bool noSound = false;
     app.add_flag("--no-sound", noSound, "Play no sound");
     std::string renderer;
@@ -152,7 +164,7 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
                "figures.yes, figures.no, figures.back, recall.older, recall.newer, "
                "recall.back, auto.hands.down, auto.hands.up, auto.win.down, auto.win.up, "
                "auto.credit.down, auto.credit.up, auto.jackpot.down, auto.jackpot.up, "
-               "auto.price.down, auto.price.up, auto.back), key:NAME (space, enter, "
+               "auto.price.down, auto.price.up, auto.back, play.prizes), key:NAME (space, enter, "
                "escape, back, left, right, up, down, tab, minus, plus, a to z) and quit; "
                "or @FILE holding them")
             ->type_name("SCRIPT");
@@ -219,6 +231,15 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
                       std::to_string(GameOptions::sizeMin) + " to " +
                       std::to_string(GameOptions::sizeMax) + " (like 1280x720), not \"" + window +
                       "\"");
+    }
+    if (pixelRatioOption->count() > 0) {
+        const std::optional<double> ratio = ParseDouble(pixelRatio);
+        if (!ratio || !(*ratio >= GameOptions::pixelRatioMin) ||
+            !(*ratio <= GameOptions::pixelRatioMax)) {
+            return Refuse("--pixel-ratio must be a number from 0.5 to 8, not \"" + pixelRatio +
+                          "\"");
+        }
+        options.pixelRatio = static_cast<float>(*ratio);
     }
     if (rendererOption->count() > 0) {
         const std::optional<RendererKind> kind = RendererChoice::Parse(renderer);

@@ -16,6 +16,9 @@ struct GameOptions {
     bool headless = false;   // no window: frames are drawn on a software canvas
     int32_t frames = 120;    // headless frames of 1/60 s before the program ends
     std::string screenshot;  // PNG of the last frame; empty: none
+    std::string layoutDump;  // JSON of the elements of the last frame; empty: none
+    /// Screen pixels per CSS pixel to lay out for; none: the display's (1 without a window).
+    std::optional<float> pixelRatio;
     bool fullScreen = false;
     int32_t width = 1280;  // window (or headless canvas) size
     int32_t height = 720;
@@ -39,6 +42,8 @@ struct GameOptions {
     static constexpr int32_t framesMax = 1000000;
     static constexpr int32_t sizeMin = 64;
     static constexpr int32_t sizeMax = 8192;
+    static constexpr double pixelRatioMin = 0.5;
+    static constexpr double pixelRatioMax = 8.0;
 };
 
 /// The outcome of reading the arguments: run with the options, or stop with exitCode after

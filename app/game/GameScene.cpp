@@ -74,9 +74,15 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
     Element& holder = stage.Root().AddChild("screens");
     holder.SetSize(kScreenWidth, kScreenHeight);
     screens = &holder;
-    // First on the holder, so the stretch is in place before any screen sets itself up.
+    // First on the holder, so the layout and the stretch are in place before any screen sets
+    // itself up; the family decides whether the stretch applies.
+    families = &holder.AddObject<FamilyLayout>();
     ratio = &holder.AddObject<ScreenRatio>(*services.log, settings.Ratio());
     ratio->scaler = &stage.Scaler();
+    families->scaler = &stage.Scaler();
+    families->ratio = ratio;
+    families->compact = &CompactTable();
+    families->portrait = &PortraitTable();
 
     menu = BuildMenuScreen(holder, sprites, settings.Shell(), webOpener, services.log);
     PlayScreenOptions look;
@@ -289,6 +295,8 @@ Element* GameScene::Button(int32_t target) const {
             return recall.btBack;
         case kPressAutoBack:
             return autoStops.btBack;
+        case kPressPlayPrizes:
+            return play.prizesButton;
         case kPressBack: {
             const std::string_view shown = ShownScreen();
             if (shown == "play") {
@@ -442,7 +450,7 @@ void GameScene::Report(std::ostream& out) const {
         << TextOf(game.jackpot) << ", balls " << TextOf(game.ballCount) << ", one ball to go "
         << TextOf(game.goodTotal) << ", screen " << ShownScreen() << ", hands "
         << game.slot.data.hands << ", hands since advert " << admob->handsPlayedSinceInterstitial
-        << "\n";
+        << ", layout " << FamilyName(families->Family()) << "\n";
 }
 
 }  // namespace bingo

@@ -10,6 +10,8 @@
 #include "app/game/GameSettings.h"
 #include "app/game/PressScript.h"
 #include "layout/CreditLayout.h"
+#include "layout/FamilyLayout.h"
+#include "layout/FamilyTables.h"
 #include "layout/HelpLayout.h"
 #include "layout/MenuLayout.h"
 #include "layout/PlayScreenLayout.h"
@@ -58,6 +60,8 @@ public:
     GameScene& operator=(const GameScene&) = delete;
 
     Element* screens = nullptr;
+    /// The layout family shown, which follows the screen.
+    FamilyLayout* families = nullptr;
     ScreenRatio* ratio = nullptr;
     MyAdMob* admob = nullptr;
     MenuScreen menu;

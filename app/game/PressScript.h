@@ -60,7 +60,9 @@ inline constexpr int32_t kPressRecallBack = 45;
 /// A stop rule's − (even) and + (odd), rule by rule in the panel's order: 46 to 55.
 inline constexpr int32_t kPressAutoStep = 46;
 inline constexpr int32_t kPressAutoBack = 56;
-inline constexpr int32_t kPressTargets = 57;
+/// The button that shows and hides the pattern panel where it folds away.
+inline constexpr int32_t kPressPlayPrizes = 57;
+inline constexpr int32_t kPressTargets = 58;
 
 /// A button command word of a press script and the button it presses.
 struct PressCommand {
@@ -121,6 +123,7 @@ inline constexpr std::array<PressCommand, kPressTargets - kPlayButtonCount> kPre
     {"auto.price.down", kPressAutoStep + 8},
     {"auto.price.up", kPressAutoStep + 9},
     {"auto.back", kPressAutoBack},
+    {"play.prizes", kPressPlayPrizes},
 }};
 
 /// One scripted step: in frame `frame` (counted from 1), press button `target`, press key

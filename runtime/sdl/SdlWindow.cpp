@@ -114,6 +114,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
         return nullptr;
     }
     window->vsync_ = RendererChoice::PresentsWithVsync(window->renderer_);
+    window->pixelRatio_ = options.pixelRatio;
     window->managed_ = HasWindowManager(window->window_);
     if (options.fullScreen) {
         window->SetFullScreen(true);
@@ -136,6 +137,19 @@ void SdlWindow::PixelSize(int32_t* width, int32_t* height) const {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     *width = w;
     *height = h;
+}
+
+float SdlWindow::PixelRatio() const {
+    if (pixelRatio_ > 0.0f) {
+        return pixelRatio_;
+    }
+    int32_t pixels = 0;
+    int32_t unused = 0;
+    PixelSize(&pixels, &unused);
+    int points = 0;
+    SDL_GetWindowSize(window_, &points, nullptr);
+    return points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points)
+                                    : 1.0f;
 }
 
 void SdlWindow::SetFullScreen(bool on) {
@@ -327,6 +341,7 @@ bool SdlWindow::Pump(Stage& stage) {
         (width != stage.ScreenWidth() || height != stage.ScreenHeight())) {
         stage.Feed(InputEvent::Resize(width, height));
     }
+    stage.SetPixelRatio(PixelRatio());
     return !closed_;
 }
 

@@ -36,6 +36,8 @@ public:
         /// unreadable: the system's default.
         std::string icon = {};
         RendererKind renderer = RendererKind::Auto;
+        /// Drawable pixels per CSS pixel to lay the screens out for; 0: the display's.
+        float pixelRatio = 0.0f;
     };
 
     /// Nothing when the window or its renderer cannot be made; `error` then says why.
@@ -51,6 +53,9 @@ public:
 
     /// The drawable area in pixels (larger than the window's points on a high-DPI screen).
     void PixelSize(int32_t* width, int32_t* height) const;
+    /// Drawable pixels per CSS pixel: the one asked for, or drawable pixels over the window's
+    /// points (the browser's device pixel ratio, a high-DPI desktop's scale), 1 when unknown.
+    float PixelRatio() const;
 
     /// Full screen as the window manager gives it. With no window manager (a bare X server),
     /// which cannot honour that request, the window itself is made borderless and as large as
@@ -85,6 +90,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::string rendererNote_;
     bool vsync_ = false;
+    float pixelRatio_ = 0.0f;
     bool closed_ = false;
     WindowPlacement windowed_;
     bool managed_ = true;         // a window manager looks after the window

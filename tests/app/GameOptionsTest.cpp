@@ -60,7 +60,11 @@ TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
                                  "18446744073709551615",
                                  "--preferences",
                                  "p.txt",
-                                 "--no-ads"});
+                                 "--no-ads",
+                                 "--pixel-ratio",
+                                 "2.5",
+                                 "--layout-dump",
+                                 "l.json"});
     ASSERT_TRUE(all.run) << all.text;
     const GameOptions& o = all.options;
     EXPECT_TRUE(o.headless);
@@ -80,6 +84,9 @@ TEST(GameOptionsTest, DefaultsAndEveryOptionRead) {
     EXPECT_EQ(o.seed, UINT64_MAX);
     EXPECT_EQ(o.settings.preferences, "p.txt");
     EXPECT_TRUE(o.settings.noAds);
+    EXPECT_EQ(o.pixelRatio, 2.5f);
+    EXPECT_EQ(o.layoutDump, "l.json");
+    EXPECT_FALSE(plain.options.pixelRatio);
 }
 
 TEST(GameOptionsTest, HelpStopsWithoutError) {
@@ -114,6 +121,11 @@ TEST(GameOptionsTest, BadArgumentsAreRefusedNamingTheOption) {
         {{"--renderer", "gpu"}, "--renderer"},
         {{"--renderer", "Software"}, "--renderer"},
         {{"--assets", ""}, "--assets"},
+        {{"--pixel-ratio", "0.4"}, "--pixel-ratio"},
+        {{"--pixel-ratio", "9"}, "--pixel-ratio"},
+        {{"--pixel-ratio", "nan"}, "--pixel-ratio"},
+        {{"--pixel-ratio", "2x"}, "--pixel-ratio"},
+        {{"--layout-dump"}, "--layout-dump"},
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "18446744073709551616"}, "--seed"},
         {{"--seed", "7x"}, "--seed"},

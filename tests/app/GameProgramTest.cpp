@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -165,6 +166,55 @@ TEST_F(GameProgramTest, ScriptedHandIsDrawnAndItsBalanceKeptForTheNextRun) {
     const ProgramRun next = RunGame(common + "--frames 3 --press 1:menu.play");
     ASSERT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(CreditOf(next.output), credit) << next.output;
+}
+
+// The layout follows the window's size in CSS pixels: a phone's 1170 x 2532 pixels at a pixel
+// ratio of 3 are 390 x 844 CSS px, a portrait screen, and the dump of the last frame counts in
+// CSS px from the window's top-left corner.
+TEST_F(GameProgramTest, PixelRatioChoosesTheLayoutAndTheDumpCountsInCssPixels) {
+    const auto dump = folder / "layout.json";
+    const std::string common = "--headless --seed 8 --preferences '" + (folder / "p.txt").string() +
+                               "' --frames 200 --press 10:menu.play ";
+    const ProgramRun phone = RunGame(common + "--window 1170x2532 --pixel-ratio 3 --layout-dump '" +
+                                     dump.string() + "'");
+    ASSERT_EQ(phone.exitCode, 0) << phone.output;
+    EXPECT_EQ(CounterOf(phone.output, "layout"), "portrait") << phone.output;
+
+    std::ifstream file(dump);
+    const nlohmann::json list = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(list.is_array()) << "not a JSON list";
+    const nlohmann::json* play = nullptr;
+    const nlohmann::json* number = nullptr;
+    for (const nlohmann::json& e : list) {
+        EXPECT_LT(e["x"].get<double>(), 390.0) << e;
+        EXPECT_LT(e["y"].get<double>(), 844.0) << e;
+        const std::string path = e["path"];
+        if (path == "screens/playScreen/buttonsHolder/button#4") {
+            play = &e;
+        }
+        if (number == nullptr && path.find("/numbers/cell") != std::string::npos &&
+            e["name"] == "number") {
+            number = &e;
+        }
+    }
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE((*play)["pressable"].get<bool>());
+    EXPECT_GE((*play)["width"].get<double>(), 44.0);
+    EXPECT_GE((*play)["height"].get<double>(), 44.0);
+    EXPECT_LE((*play)["x"].get<double>() + (*play)["width"].get<double>(), 390.0);
+    ASSERT_NE(number, nullptr);
+    EXPECT_GE((*number)["fontSize"].get<double>(), 16.0);
+    EXPECT_LT((*number)["fontSize"].get<double>(), 20.0);  // CSS px, not screen pixels
+    EXPECT_FALSE((*number)["text"].get<std::string>().empty());
+
+    // Turned sideways it is a phone held in landscape; the same pixels at a pixel ratio of 1
+    // are a large desktop window.
+    const ProgramRun sideways = RunGame(common + "--window 2532x1170 --pixel-ratio 3");
+    ASSERT_EQ(sideways.exitCode, 0) << sideways.output;
+    EXPECT_EQ(CounterOf(sideways.output, "layout"), "compact") << sideways.output;
+    const ProgramRun desktop = RunGame(common + "--window 2532x1170");
+    ASSERT_EQ(desktop.exitCode, 0) << desktop.output;
+    EXPECT_EQ(CounterOf(desktop.output, "layout"), "wide") << desktop.output;
 }
 
 // Menu, three hands by keyboard, the help and credit screens, and out by Escape from the menu.

@@ -266,6 +266,76 @@ TEST_F(GameSceneTest, WithoutAdvertsNoneLoadsAndHandsGoOnUncounted) {
     EXPECT_EQ(scene->admob->handsPlayedSinceInterstitial, 28);
 }
 
+// A hand played twice from the same seed, once in a window that stays wide and once in one
+// turned from landscape to portrait in the middle of the drop, to a phone held sideways in the
+// extra phase and upright again while an extra ball rolls: frame for frame the balls stand in
+// the same places of their rack, the counters count the same and the balance ends the same.
+TEST_F(GameSceneTest, TurningTheScreenMidHandMovesTheLayoutAndNothingElse) {
+    const auto play = [](const std::vector<std::pair<int32_t, std::pair<int32_t, int32_t>>>& turns,
+                         std::vector<std::string>* families) {
+        ManualClock clock{1'700'000'000};
+        CapturedLog log;
+        MemoryPreferenceStore store;
+        XoshiroRandom random{8};
+        Services services{&random, &store, &clock, &log};
+        RecordingWebOpener web;
+        HeadlessRuntime rt(1280, 720);
+        GameScene scene(rt.GetStage(), rt.Sprites(), rt.Audio(), services, &web, GameSettings{});
+        const GameCtrl& game = scene.Game();
+        std::vector<std::string> trace;
+        const auto press = [&](int32_t target) {
+            PressStep step;
+            step.target = target;
+            EXPECT_TRUE(scene.Do(step)) << target;
+        };
+        for (int32_t frame = 0; frame < 1500; ++frame) {
+            for (const auto& [at, size] : turns) {
+                if (at == frame) {
+                    rt.GetStage().Feed(InputEvent::Resize(size.first, size.second));
+                }
+            }
+            if (frame == 2) {
+                press(kPressMenuPlay);
+            } else if (frame == 4) {
+                press(IndexOf(PlayButton::Play));
+            } else if (frame == 700 || frame == 1000) {
+                press(IndexOf(PlayButton::Extra));  // in the extra phase
+            } else if (frame == 1300) {
+                press(IndexOf(PlayButton::Play));  // closes it and collects
+            }
+            rt.Step();
+            if (!game.IsCreated()) {
+                continue;
+            }
+            std::string line = game.credit->text->text + " " + game.ballCount->text->text + " " +
+                               game.prize->text->text + (game.ballDropping ? " d" : "") +
+                               (game.prizePaying ? " p" : "");
+            for (const BingoBall* ball : game.ball) {
+                const Vec3 at = ball->GetElement().position;
+                line += " " + std::to_string(at.x) + "," + std::to_string(at.y);
+            }
+            trace.push_back(std::move(line));
+            if (families != nullptr) {
+                const char* name = FamilyName(scene.families->Family());
+                if (families->empty() || families->back() != name) {
+                    families->push_back(name);
+                }
+            }
+        }
+        EXPECT_EQ(game.slot.data.state, SlotState::BET);
+        return trace;
+    };
+    std::vector<std::string> families;
+    const std::vector<std::string> turned =
+        play({{60, {390, 844}}, {800, {844, 390}}, {1010, {390, 844}}}, &families);
+    EXPECT_EQ(families, (std::vector<std::string>{"wide", "portrait", "compact", "portrait"}));
+    const std::vector<std::string> kept = play({}, nullptr);
+    ASSERT_EQ(turned.size(), kept.size());
+    for (size_t frame = 0; frame < kept.size(); ++frame) {
+        ASSERT_EQ(turned[frame], kept[frame]) << "frame " << frame;
+    }
+}
+
 TEST(QuitSignalsTest, ASignalBecomesTheStagesQuitInTheNextFrame) {
     ClearQuitSignal();
     InstallQuitSignals();

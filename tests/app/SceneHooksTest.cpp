@@ -67,7 +67,8 @@ TEST_F(SceneHooksTest, LocatesShownButtonsWhereTheirTapsLand) {
     TapAt(*play);
     EXPECT_NE(hooks.report().find("hands 1,"), std::string::npos) << hooks.report();
     EXPECT_NE(before.find("screen play"), std::string::npos) << before;
-    EXPECT_EQ(before.back(), '0') << "one line, without its line break";
+    EXPECT_EQ(before.find('\n'), std::string::npos) << "one line, without its line break";
+    EXPECT_TRUE(before.ends_with(", layout wide")) << before;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "play/TextLang.h"
+#include "runtime/ElementRecords.h"
 
 namespace bingo {
 namespace {
@@ -66,11 +67,12 @@ double Luminance(const PictureCanvas::Rgb& c) {
 }  // namespace
 
 GamePictures::GamePictures(const std::string& languageCode, int32_t width, int32_t height,
-                           uint64_t seed)
+                           uint64_t seed, float pixelRatio)
     : random_(seed),
       language_(languageCode),
       services_{&random_, &store_, &clock_, &log_, &language_},
       runtime_(width, height, 1.0f / 60.0f) {
+    runtime_.GetStage().SetPixelRatio(pixelRatio);
     if (!picture.Open(runtime_, width, height)) {
         return;
     }
@@ -156,6 +158,57 @@ void GamePictures::ExpectReadable(const std::string& what) {
             << "\"" << t.text << "\" is wider than its box: " << t.width << " > " << t.box.width;
         EXPECT_LE(t.height, t.box.height + 1.0f)
             << "\"" << t.text << "\" is taller than its box: " << t.height << " > " << t.box.height;
+    }
+}
+
+namespace {
+
+// The texts a player reads at a glance: the card numbers, the counters and the drawn ball.
+bool ReadAtAGlance(const ElementRecord& r) {
+    const std::string parent = r.path.substr(0, r.path.rfind('/'));
+    return (r.name == "number" && r.path.find("/numbers/cell") != std::string::npos) ||
+           parent.ends_with("/displayHolder") || r.path.ends_with("/bigBalNum");
+}
+
+bool Inside(const ElementRecord& inner, const ElementRecord& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+float Gap(const ElementRecord& a, const ElementRecord& b) {
+    return std::max({b.x - (a.x + a.width), a.x - (b.x + b.width), b.y - (a.y + a.height),
+                     a.y - (b.y + b.height)});
+}
+
+}  // namespace
+
+void GamePictures::ExpectPhoneSizes(const std::string& what) {
+    SCOPED_TRACE(what);
+    constexpr float kRounding = 0.05f;  // CSS px
+    const std::vector<ElementRecord> records = VisibleElements(runtime_.GetStage());
+    std::vector<const ElementRecord*> pressable;
+    for (const ElementRecord& r : records) {
+        if (r.button) {
+            EXPECT_GE(r.width + kRounding, 44.0f) << r.path << " is too narrow to press";
+            EXPECT_GE(r.height + kRounding, 44.0f) << r.path << " is too low to press";
+        }
+        if (r.pressable) {
+            pressable.push_back(&r);
+        }
+        if (!r.text.empty()) {
+            const float least = ReadAtAGlance(r) ? 16.0f : 12.0f;
+            EXPECT_GE(r.fontSize + kRounding, least) << r.path << " \"" << r.text << "\"";
+        }
+    }
+    for (size_t i = 0; i < pressable.size(); ++i) {
+        for (size_t j = i + 1; j < pressable.size(); ++j) {
+            const ElementRecord& a = *pressable[i];
+            const ElementRecord& b = *pressable[j];
+            if (!Inside(a, b) && !Inside(b, a)) {
+                EXPECT_GE(Gap(a, b) + kRounding, 8.0f) << a.path << " and " << b.path;
+            }
+        }
     }
 }
 

@@ -25,7 +25,8 @@ namespace bingo {
 class GamePictures {
 public:
     /// Seed 8 deals a first hand that opens the extra phase at a price of 4.
-    GamePictures(const std::string& languageCode, int32_t width, int32_t height, uint64_t seed = 8);
+    GamePictures(const std::string& languageCode, int32_t width, int32_t height, uint64_t seed = 8,
+                 float pixelRatio = 1.0f);
     ~GamePictures();
 
     bool Ok() const { return scene_ != nullptr; }
@@ -48,6 +49,11 @@ public:
     void ExpectReadable(const std::string& what);
     /// Checks only that every shown button lies inside the window, from the layout alone.
     void ExpectButtonsInside(const std::string& what);
+    /// Checks, from the records of what the frame shows, that a phone player can read and press
+    /// it: every button at least 44 x 44 CSS px and the pressable ones at least 8 CSS px apart
+    /// (one inside another apart), every text at least 12 CSS px, and the card numbers, the
+    /// counters and the big display's number at least 16 CSS px.
+    void ExpectPhoneSizes(const std::string& what);
     /// Every self-translating text holds a piece for each of the three languages (or one
     /// piece for all).
     void ExpectEveryStaticTextInThreeLanguages();

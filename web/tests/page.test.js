@@ -208,8 +208,6 @@ test('in portrait the game waits for landscape, then adapts to it', async () => 
   try {
     const page = await context.newPage();
     await page.setViewport({ ...viewport, width: viewport.height, height: viewport.width });
-    const log = [];
-    page.on('console', (message) => log.push(message.text()));
     await page.goto(base);
     await page.waitForFunction(() => !document.getElementById('turn').hidden, { timeout: 30000 });
     await sleep(1000);
@@ -217,9 +215,8 @@ test('in portrait the game waits for landscape, then adapts to it', async () => 
     await page.setViewport(viewport);
     await page.waitForFunction(() => window.bingo.firstFrameMs !== null, { timeout: 30000 });
     assert.equal(await page.evaluate(() => document.getElementById('turn').hidden), true);
-    // 844 x 390 is wider than 16:9.
-    await until(page, (s) => s.screen === 'menu', 'the menu');
-    assert.ok(log.includes('RATIO: LARGE'), log.join('\n'));
+    // 844 x 390 CSS px is a phone held sideways.
+    await until(page, (s) => s.screen === 'menu' && s.layout === 'compact', 'the compact menu');
   } finally {
     await context.close();
   }
