@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
-#include "platform/SafeFile.h"
+#include "platform/OutputFile.h"
 
 namespace bingo {
 
@@ -38,13 +39,14 @@ std::string LayoutJson(const std::vector<ElementRecord>& records) {
 bool WriteLayoutDump(const std::string& path, const std::vector<ElementRecord>& records,
                      std::string* error) {
     std::string why;
-    if (!WriteWholeFile(path, LayoutJson(records), &why)) {
-        if (error != nullptr) {
-            *error = "cannot write " + path + ": " + why;
-        }
-        return false;
+    std::optional<OutputFile> out = OutputFile::Create(path, &why);
+    if (out && out->Write(LayoutJson(records)) && out->Commit()) {
+        return true;
     }
-    return true;
+    if (error != nullptr) {
+        *error = "cannot write " + path + ": " + (out ? out->Error() : why);
+    }
+    return false;
 }
 
 }  // namespace bingo
