@@ -29,6 +29,8 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 jobs=${BINGO_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export BINGO_WEB_JOBS=$jobs
+cache=${BINGO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/videobingo-web}
+export BINGO_WEB_CACHE=$cache
 
 if [ "$mode" = test ]; then
   ./scripts/web-deps.sh --test
@@ -45,27 +47,25 @@ prefix=$(./scripts/web-libs.sh | tail -n 1)
 emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DBINGO_HOST_ASSET_GENERATOR="$PWD/build-web/host/assets/asset_generator" \
-  -DBINGO_WEB_SITE="$PWD/build-web/site" >/dev/null
+  -DBINGO_WEB_SITE="$PWD/build-web/site" -DBINGO_WEB_SITE_CACHE="$cache/site" >/dev/null
 cmake --build build-web/wasm -j "$jobs"
 
 site=build-web/site
-bytes=$(du -cb "$site"/* | tail -n 1 | cut -f 1)
-echo "web: the page is in $site ($((bytes / 1024)) KiB in all)"
+echo "web: the page is in $site"
 
 case "$mode" in
   build) ;;
   test)
-    cache=${BINGO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/videobingo-web}
     NODE_PATH="$cache/node/node_modules:$NODE_PATH" node --test web/tests/page.test.js web/tests/sim.test.js
     ;;
   serve)
     port=${PORT:-8080}
-    echo "web: serving $site at http://localhost:$port/ (Ctrl+C stops)"
+    echo "web: serving $site on port $port (Ctrl+C stops)"
     if [ "$bind" = 0.0.0.0 ]; then
       for address in $(hostname -I 2>/dev/null); do
         case "$address" in *:*) ;; *) echo "web: on the local network: http://$address:$port/" ;; esac
       done
     fi
-    exec python3 -m http.server "$port" --bind "$bind" --directory "$site"
+    exec /usr/bin/python3 web/serve.py --port "$port" --bind "$bind" --directory "$site"
     ;;
 esac

@@ -7,24 +7,15 @@
 #include "assets/AssetNames.h"
 #include "assets/ContactSheet.h"
 #include "assets/IconArt.h"
+#include "assets/PatternMasks.h"
 #include "assets/PngFile.h"
 #include "assets/SoundArt.h"
 #include "assets/SpriteArt.h"
 #include "assets/WavFile.h"
-#include "model/SlotConf.h"
 
 namespace {
 
 using namespace bingo::assets;
-
-std::array<std::uint32_t, kPatternCount> patternMasks() {
-    static_assert(bingo::SlotConf::prizeMask.size() == kPatternCount);
-    std::array<std::uint32_t, kPatternCount> masks{};
-    for (std::size_t j = 0; j < masks.size(); ++j) {
-        masks[j] = bingo::SlotConf::prizeMask[j][0];
-    }
-    return masks;
-}
 
 bool writeSprites(const SpriteArt& art, const std::filesystem::path& dir,
                   std::vector<Image>* sheet) {

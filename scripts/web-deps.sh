@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 
-packages=(emscripten dpkg-dev python3-fonttools python3-minimal)
+# zopfli squeezes the PNGs, terser minifies the scripts, python3-brotli compresses the files.
+packages=(emscripten dpkg-dev python3-fonttools python3-minimal python3-brotli zopfli terser)
 if [ "${1:-}" = --test ]; then
   packages+=(chromium)
   command -v node >/dev/null 2>&1 || packages+=(nodejs)

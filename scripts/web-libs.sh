@@ -64,6 +64,10 @@ fetch_sources() {
   done
 }
 
+# Built for size: the page's download is most of its start-up time. The build type is part of
+# every stamp, so a cache built another way rebuilds.
+build_type=MinSizeRel
+
 # Configures, builds and installs one library unless the same source and options are
 # installed already.
 build() {
@@ -72,7 +76,7 @@ build() {
   local src stamp want
   src=$(source_dir "$package")
   stamp=$prefix/.stamp-$name
-  want="$(basename "$src") $*"
+  want="$(basename "$src") -DCMAKE_BUILD_TYPE=$build_type $*"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
     return 0
   fi
@@ -80,7 +84,7 @@ build() {
   echo "web: building $name from $(basename "$src")" >&2
   rm -rf "$cache/build/$name"
   if ! {
-    emcmake cmake -S "$src" -B "$cache/build/$name" -DCMAKE_BUILD_TYPE=Release \
+    emcmake cmake -S "$src" -B "$cache/build/$name" -DCMAKE_BUILD_TYPE="$build_type" \
       -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
       -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" &&
       cmake --build "$cache/build/$name" -j "$jobs" &&

@@ -55,4 +55,31 @@ foreach(face DejaVuSans DejaVuSans-Bold)
   list(APPEND web_fonts ${out})
 endforeach()
 
-add_custom_target(assets ALL DEPENDS ${web_assets_stamp} ${web_fonts})
+# Pictures the page draws itself (web/ArtMain.cpp, in workers beside the download) rather than
+# downloads: those that take less time to draw than to download on a phone's network
+# (./web.sh --measure prints both for every sprite). The sound clips are all made there too.
+set(BINGO_WEB_DRAWN_SPRITES
+  background display_bg bola_esp01 bola_esp02 bola_esp03 bola_esp04 bola_esp05 bola_esp06
+  anim_01 anim_02 anim_05 anim_06 big01 big02 big03 big04 big05 big06 big07 big08 big09
+  CACHE STRING "Sprites the page draws rather than downloads")
+
+# Squeezing the sprites takes minutes the first time; the results are kept in the web cache.
+if(DEFINED ENV{BINGO_WEB_CACHE})
+  set(web_cache_default $ENV{BINGO_WEB_CACHE}/site)
+else()
+  set(web_cache_default ${CMAKE_BINARY_DIR}/site-cache)
+endif()
+set(BINGO_WEB_SITE_CACHE ${web_cache_default} CACHE PATH "Squeezed, minified and compressed files")
+
+set(web_sprites_stamp ${BINGO_WEB_DATA}/packed/sprites.stamp)
+add_custom_command(
+  OUTPUT ${web_sprites_stamp}
+  COMMAND ${BINGO_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/web/site.py sprites
+          --from ${BINGO_WEB_DATA}/assets/sprites --to ${BINGO_WEB_DATA}/packed/sprites
+          --cache ${BINGO_WEB_SITE_CACHE} --skip ${BINGO_WEB_DRAWN_SPRITES}
+  COMMAND ${CMAKE_COMMAND} -E touch ${web_sprites_stamp}
+  DEPENDS ${web_assets_stamp} ${CMAKE_CURRENT_SOURCE_DIR}/web/site.py
+  COMMENT "Squeezing the sprites the page downloads"
+  VERBATIM)
+
+add_custom_target(assets ALL DEPENDS ${web_assets_stamp} ${web_sprites_stamp} ${web_fonts})

@@ -1,24 +1,38 @@
-# cmake -DSOURCE=web -DSITE=build-web/site -DICON=picture.png -P WriteSite.cmake
-# Copies the page's files beside the linked game and writes the service worker, whose cache is
-# named after a digest of every file it serves.
+# cmake -DSOURCE=web -DSTAGE=stage -DSITE=build-web/site -DICON=picture.png -DSOUNDS=folder
+#       -DDRAWN=name,name -DCACHE=folder -DPYTHON=python3 -P WriteSite.cmake
+# Copies the page's files beside the linked programs, then writes the site from them (site.py):
+# each file named after its content, the style sheet inlined, the scripts minified, a Brotli
+# and a gzip copy beside every file, and the service worker naming them all.
 set(page_files index.html page.js page.css manifest.webmanifest)
 foreach(file ${page_files})
-  configure_file(${SOURCE}/${file} ${SITE}/${file} COPYONLY)
+  configure_file(${SOURCE}/${file} ${STAGE}/${file} COPYONLY)
 endforeach()
-configure_file(${ICON} ${SITE}/icon.png COPYONLY)
+configure_file(${ICON} ${STAGE}/icon.png COPYONLY)
 
 set(served index.html page.js page.css manifest.webmanifest icon.png videobingo.js
-    videobingo.wasm videobingo.data)
-set(digests "")
-set(BINGO_SITE_FILES "")
+    videobingo.wasm videobingo.data videobingo-art.js videobingo-art.wasm)
 foreach(file ${served})
-  if(NOT EXISTS ${SITE}/${file})
-    message(FATAL_ERROR "${SITE}/${file} is missing")
+  if(NOT EXISTS ${STAGE}/${file})
+    message(FATAL_ERROR "${STAGE}/${file} is missing")
   endif()
-  file(SHA256 ${SITE}/${file} digest)
-  string(APPEND digests "${digest}")
-  string(APPEND BINGO_SITE_FILES "  './${file}',\n")
 endforeach()
-string(SHA256 BINGO_SITE_VERSION "${digests}")
-string(SUBSTRING "${BINGO_SITE_VERSION}" 0 16 BINGO_SITE_VERSION)
-configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)
+
+# What the page's art workers make: the sprites it draws, then every sound clip.
+set(art "")
+string(REPLACE "," ";" drawn "${DRAWN}")
+foreach(name ${drawn})
+  list(APPEND art sprites/${name}.png)
+endforeach()
+file(GLOB sounds RELATIVE ${SOUNDS} ${SOUNDS}/*.wav)
+list(SORT sounds)
+foreach(name ${sounds})
+  list(APPEND art sounds/${name})
+endforeach()
+
+execute_process(
+  COMMAND ${PYTHON} ${SOURCE}/site.py site --stage ${STAGE} --source ${SOURCE} --out ${SITE}
+          --cache ${CACHE} --served ${served} --glue videobingo.js videobingo-art.js --art ${art}
+  RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "Writing the site into ${SITE} failed")
+endif()

@@ -6,6 +6,12 @@ mergeInto(LibraryManager.library, {
   // Beside what it uses itself, this brings in what SDL's audio and the page's start-up
   // (pre.js) reach for by name: the resumption of the browser's audio at the first touch or
   // key, the calls through function pointers, and the environment.
+  // One line of the game's debug log: to the console only when the page asks (?debug).
+  bingo_debug_line: function (text, length) {
+    if (Module['bingoDebug']) {
+      console.log(UTF8ToString(text, length));
+    }
+  },
   bingo_persist_files__deps: ['$FS', '$IDBFS', '$autoResumeAudioContext', '$dynCall', '$ENV'],
   bingo_persist_files: function () {
     var state = Module['bingoStorage'] || (Module['bingoStorage'] = {busy: false, again: false, copies: 0});

@@ -1,5 +1,6 @@
-// The game's page: downloads the game with a progress bar, starts it in a landscape viewport,
-// keeps the browser's back gesture inside the game, and registers the service worker.
+// The game's page: downloads the game with a progress bar while workers draw the pictures and
+// make the sounds it does not download, starts it in a landscape viewport, keeps the browser's
+// back gesture inside the game, and registers the service worker.
 'use strict';
 
 (function () {
@@ -10,11 +11,18 @@
   const turn = document.getElementById('turn');
   const portrait = window.matchMedia('(orientation: portrait)');
   let playAnyway = false;
+  // What the build wrote into the page: the files the art workers make, and the unpacked size
+  // of each download.
+  const build = JSON.parse(document.getElementById('build')?.textContent || '{"art":[],"sizes":{}}');
+  const address = new URLSearchParams(window.location.search);
 
   // What the page, and tests, ask of the running game.
   const bingo = {
     started: false,
     firstFrameMs: null,
+    // When the downloads were in, the art was made and the game was started (ms after the
+    // page opened), for measuring.
+    timings: {},
     // The game's report line: "videobingo: frame N: credit C, bet B, ..., screen S, ...".
     report() {
       return bingo.started ? Module.ccall('bingo_report', 'string', [], []) : '';
@@ -68,11 +76,32 @@
 
   // Only a seed in digits is taken from the address, for runs that repeat exactly.
   function gameArguments() {
-    const seed = new URLSearchParams(window.location.search).get('seed');
+    const seed = address.get('seed');
     return seed && /^\d{1,20}$/.test(seed) ? ['--seed', seed] : [];
   }
 
-  // Downloads the files side by side, showing the bytes received of all of them.
+  // What the bar shows: the bytes received of the downloads and the files the workers made.
+  const progress = { received: 0, total: 0, made: 0, toMake: build.art.length };
+  function showProgress() {
+    const shares = [];
+    if (progress.total > 0) {
+      shares.push(Math.min(1, progress.received / progress.total));
+    }
+    if (progress.toMake > 0) {
+      shares.push(progress.made / progress.toMake);
+    }
+    if (shares.length > 0) {
+      const share = shares.reduce((a, b) => a + b) / shares.length;
+      bar.style.width = `${(share * 100).toFixed(1)}%`;
+    }
+    if (progress.total > 0) {
+      status.textContent = `Loading… ${(progress.received / 1048576).toFixed(1)} of ${(progress.total / 1048576).toFixed(1)} MB`;
+    }
+  }
+
+  // Downloads the files side by side, showing the bytes received of all of them. The sizes
+  // are those of the unpacked files: a compressed answer's length is smaller than what it
+  // unpacks to.
   async function download(urls) {
     const responses = await Promise.all(urls.map((url) => fetch(url)));
     for (const [i, response] of responses.entries()) {
@@ -80,15 +109,12 @@
         throw new Error(`${urls[i]}: ${response.status} ${response.statusText}`);
       }
     }
-    const total = responses.reduce((sum, r) => sum + Number(r.headers.get('Content-Length') || 0), 0);
-    let received = 0;
+    progress.total = urls.reduce((sum, url) => sum + (build.sizes[url] || 0), 0);
     const show = () => {
-      if (total > 0) {
-        const share = Math.min(1, received / total);
-        bar.style.width = `${(share * 100).toFixed(1)}%`;
-        status.textContent = `Loading… ${(received / 1048576).toFixed(1)} of ${(total / 1048576).toFixed(1)} MB`;
-      }
+      progress.received = received;
+      showProgress();
     };
+    let received = 0;
     return Promise.all(responses.map(async (response) => {
       if (!response.body) {
         const whole = await response.arrayBuffer();
@@ -119,6 +145,52 @@
     }));
   }
 
+  // Makes the art files in workers beside the download, a file at a time to whichever worker
+  // is free: the map of each path to its bytes.
+  async function makeArt(paths) {
+    const made = new Map();
+    if (paths.length === 0) {
+      return made;
+    }
+    const module = await WebAssembly.compileStreaming(fetch('videobingo-art.wasm'));
+    const queue = paths.slice();
+    const count = Math.max(1, Math.min(3, (navigator.hardwareConcurrency || 2) - 1, queue.length));
+    await Promise.all(Array.from({ length: count }, () => new Promise((resolve, reject) => {
+      const worker = new Worker('videobingo-art.js');
+      const next = () => {
+        if (queue.length === 0) {
+          worker.terminate();
+          resolve();
+          return;
+        }
+        worker.postMessage({ path: queue.shift() });
+      };
+      worker.onmessage = ({ data }) => {
+        if (!data.bytes) {
+          reject(new Error(`the art worker cannot make ${data.path}`));
+          return;
+        }
+        made.set(data.path, data.bytes);
+        progress.made++;
+        showProgress();
+        next();
+      };
+      worker.onerror = (event) => reject(new Error(event.message || 'the art worker failed'));
+      worker.postMessage({ module });
+      next();
+    })));
+    return made;
+  }
+
+  // Puts the files the workers made where the game reads its sprites and sounds.
+  function placeArt(made) {
+    for (const [path, bytes] of made) {
+      const file = `/assets/${path}`;
+      FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+      FS.writeFile(file, bytes);
+    }
+  }
+
   // The layout is made for landscape (the screen-ratio adaptation fits it to any shape, again
   // at every change, but a portrait phone leaves it small): the game starts in the shape the
   // player will play in, landscape unless the player chooses otherwise.
@@ -135,6 +207,7 @@
       starting = true;
       holdTheGame(() => {
         bingo.started = true;
+        bingo.timings.started = performance.now();
         Module.callMain(gameArguments());
       });
     }
@@ -193,12 +266,22 @@
   });
   portrait.addEventListener('change', startWhenLandscape);
 
+  let art = new Map();
   window.Module = {
     canvas,
+    // The data package holds PNGs the game decodes itself; the browser need not decode them.
+    noImageDecoding: true,
+    noAudioDecoding: true,
+    // The game's debug log reaches the console only with ?debug in the address.
+    bingoDebug: address.has('debug'),
     print: (text) => console.log(text),
-    // The game's debug log and notes.
+    // The game's notes and errors.
     printErr: (text) => console.warn(text),
-    onRuntimeInitialized: startWhenLandscape,
+    onRuntimeInitialized() {
+      placeArt(art);
+      art = null;
+      startWhenLandscape();
+    },
     onFirstFrame() {
       bingo.firstFrameMs = performance.now();
       loading.hidden = true;
@@ -208,8 +291,14 @@
 
   window.addEventListener('error', (event) => fail(`The game stopped: ${event.message}`));
 
-  download(['videobingo.wasm', 'videobingo.data'])
-    .then(([wasm, data]) => {
+  const mark = (what) => (value) => {
+    bingo.timings[what] = performance.now();
+    return value;
+  };
+  Promise.all([download(['videobingo.wasm', 'videobingo.data']).then(mark('downloaded')),
+    makeArt(build.art).then(mark('drawn'))])
+    .then(([[wasm, data], made]) => {
+      art = made;
       status.textContent = 'Starting…';
       Module.wasmBinary = wasm;
       Module.getPreloadedPackage = () => data;
@@ -218,7 +307,7 @@
       script.onerror = () => fail('videobingo.js could not be loaded.');
       document.body.appendChild(script);
     })
-    .catch((error) => fail(`The game could not be downloaded: ${error.message}`));
+    .catch((error) => fail(`The game could not be loaded: ${error.message}`));
 
   if ('serviceWorker' in navigator) {
     window.addEventListener('load', () => {
