@@ -56,7 +56,8 @@ echo "web: the page is in $site"
 case "$mode" in
   build) ;;
   test)
-    NODE_PATH="$cache/node/node_modules:$NODE_PATH" node --test web/tests/page.test.js web/tests/sim.test.js
+    NODE_PATH="$cache/node/node_modules:$NODE_PATH" node --test web/tests/site.test.js \
+      web/tests/page.test.js web/tests/sim.test.js
     ;;
   serve)
     port=${PORT:-8080}

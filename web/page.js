@@ -285,6 +285,7 @@
     onFirstFrame() {
       bingo.firstFrameMs = performance.now();
       loading.hidden = true;
+      registerServiceWorker();
     },
     onAbort: (what) => fail(`The game stopped: ${what}`),
   };
@@ -309,11 +310,13 @@
     })
     .catch((error) => fail(`The game could not be loaded: ${error.message}`));
 
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => {
+  // Once the game runs: the worker then stores the files from the browser's cache rather than
+  // downloading them a second time beside the page.
+  function registerServiceWorker() {
+    if ('serviceWorker' in navigator) {
       navigator.serviceWorker.register('sw.js').catch((error) => {
         console.warn('videobingo: no offline play:', error.message);
       });
-    });
+    }
   }
 })();

@@ -5,52 +5,21 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const http = require('node:http');
+const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
+const { readPng } = require('./png');
+const { serveSite } = require('./serve');
 
 const root = path.resolve(__dirname, '..', '..');
 const site = process.env.BINGO_WEB_SITE || path.join(root, 'build-web', 'site');
+// The WebAssembly build folder: its staged programs and the generator's sprites and sounds.
+const build = process.env.BINGO_WEB_BUILD || path.join(root, 'build-web', 'wasm');
 const chromium = process.env.BINGO_CHROMIUM || '/usr/bin/chromium';
 const viewport = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const shots = path.join(path.dirname(site), 'shots');
-
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.css': 'text/css',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
-};
-
-// The site on a port of the loopback address, as ./web.sh serves it.
-function serve() {
-  const server = http.createServer((request, response) => {
-    let name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    if (name.endsWith('/')) {
-      name += 'index.html';
-    }
-    const file = path.join(site, path.normalize(name));
-    if (!file.startsWith(site + path.sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    fs.readFile(file, (error, body) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, {
-        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': body.length,
-      });
-      response.end(body);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
@@ -84,16 +53,19 @@ async function open(context, url) {
   const page = await context.newPage();
   await page.setViewport(viewport);
   const problems = [];
+  const logged = [];
   page.on('console', (message) => {
     if (message.type() === 'error') {
       problems.push(`console: ${message.text()}`);
+    } else if (message.type() === 'log') {
+      logged.push(message.text());
     }
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
   await page.goto(url);
   await page.waitForFunction(() => window.bingo && window.bingo.firstFrameMs !== null, { timeout: 30000 });
-  return { page, problems };
+  return { page, problems, logged };
 }
 
 // The colour of the screenshot at page position `at`, as [r, g, b].
@@ -118,8 +90,8 @@ let browser;
 let base;
 
 test.before(async () => {
-  server = await serve();
-  base = `http://127.0.0.1:${server.address().port}/`;
+  server = await serveSite(site);
+  base = server.url;
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
   // Chromium's sandbox does not run as root.
   if (process.getuid && process.getuid() === 0) {
@@ -131,22 +103,13 @@ test.before(async () => {
 
 test.after(async () => {
   await browser?.close();
-  server?.close();
-});
-
-test('the whole download is under 8 MB', (t) => {
-  const served = fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/'\.\/[^']+'/g)
-    .map((quoted) => quoted.slice(3, -1));
-  assert.ok(served.includes('videobingo.wasm') && served.includes('videobingo.data'));
-  const bytes = served.reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
-  t.diagnostic(`download: ${bytes} bytes (${(bytes / 1048576).toFixed(2)} MiB) in ${served.length} files`);
-  assert.ok(bytes < 8 * 1024 * 1024, `${bytes} bytes`);
+  await server?.close();
 });
 
 test('the page loads with no error, draws the menu, and plays a hand by taps', async (t) => {
   const context = await browser.createBrowserContext();
   try {
-    const { page, problems } = await open(context, `${base}?seed=8`);
+    const { page, problems, logged } = await open(context, `${base}?seed=8`);
     const firstFrame = await page.evaluate(() => window.bingo.firstFrameMs);
     t.diagnostic(`first frame ${firstFrame.toFixed(0)} ms after the page was opened`);
     await until(page, (s) => s.screen === 'menu', 'the menu');
@@ -198,6 +161,46 @@ test('the page loads with no error, draws the menu, and plays a hand by taps', a
 
     await until(page, (s) => s.balls === '30', 'the thirty balls', 60000);
     assert.deepEqual(problems, []);
+    // The debug log stays out of the console without ?debug (the portrait test asks for it).
+    assert.deepEqual(logged, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the pictures and sounds the page makes itself are the generator\'s', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const { page } = await open(context, base);
+    const art = await page.evaluate(() => JSON.parse(document.getElementById('build').textContent).art);
+    assert.ok(art.includes('sprites/background.png') && art.includes('sounds/menu_button.wav'), art.join(' '));
+    for (const file of art) {
+      const made = Buffer.from(await page.evaluate((f) => {
+        const bytes = FS.readFile(`/assets/${f}`);
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 8192) {
+          text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+        }
+        return btoa(text);
+      }, file), 'base64');
+      const generated = fs.readFileSync(path.join(build, 'data', 'assets', file));
+      if (file.endsWith('.wav')) {
+        assert.ok(made.equals(generated), `${file} differs from the generator's`);
+        continue;
+      }
+      // The browser's C library rounds a few functions differently in the last bit: a handful
+      // of channels may land one level apart, never more.
+      const a = readPng(made);
+      const b = readPng(generated);
+      assert.deepEqual([a.width, a.height], [b.width, b.height], file);
+      let apart = 0;
+      for (let i = 0; i < a.pixels.length; i++) {
+        const d = Math.abs(a.pixels[i] - b.pixels[i]);
+        assert.ok(d <= 1, `${file}: channel ${i} is ${a.pixels[i]}, the generator's ${b.pixels[i]}`);
+        apart += d;
+      }
+      assert.ok(apart <= a.pixels.length / 10000, `${file}: ${apart} channels one level apart`);
+    }
   } finally {
     await context.close();
   }
@@ -296,6 +299,61 @@ test('a second tab of the same browser does not start a second game', async () =
     assert.equal(await second.evaluate(() => window.bingo.started), false);
   } finally {
     await context.close();
+  }
+});
+
+// The inputs of the site step, from the WebAssembly build's cache, to write a second build.
+function siteInputs() {
+  const cache = fs.readFileSync(path.join(build, 'CMakeCache.txt'), 'utf8');
+  const value = (name) => new RegExp(`^${name}:[A-Z]+=(.*)$`, 'm').exec(cache)[1];
+  return [
+    `-DICON=${path.join(build, 'data', 'assets', 'sprites', 'big01.png')}`,
+    `-DSOUNDS=${path.join(build, 'data', 'assets', 'sounds')}`,
+    `-DDRAWN=${value('BINGO_WEB_DRAWN_SPRITES').replace(/;/g, ',')}`,
+    `-DCACHE=${value('BINGO_WEB_SITE_CACHE')}`,
+    `-DPYTHON=${value('BINGO_PYTHON3')}`,
+  ];
+}
+
+test('after an update, a returning visitor plays the new build at the next visit', async () => {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'videobingo-update-'));
+  const context = await browser.createBrowserContext();
+  let live;
+  try {
+    // A second build of the site with a changed page script.
+    const source = path.join(work, 'web');
+    fs.cpSync(path.join(root, 'web'), source, { recursive: true });
+    fs.appendFileSync(path.join(source, 'page.js'), "\nwindow.bingoBuildNote = 'the second build';\n");
+    const stage = path.join(work, 'stage');
+    fs.cpSync(path.join(build, 'stage'), stage, { recursive: true });
+    const second = path.join(work, 'second');
+    execFileSync('cmake', [`-DSOURCE=${source}`, `-DSTAGE=${stage}`, `-DSITE=${second}`, ...siteInputs(),
+      '-P', path.join(source, 'WriteSite.cmake')], { stdio: ['ignore', 'ignore', 'inherit'] });
+    const secondCache = /videobingo-[0-9a-f]+/.exec(fs.readFileSync(path.join(second, 'sw.js'), 'utf8'))[0];
+
+    const served = path.join(work, 'served');
+    fs.cpSync(site, served, { recursive: true });
+    live = await serveSite(served);
+    const { page } = await open(context, live.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    assert.equal(await page.evaluate(() => window.bingoBuildNote), undefined);
+
+    // The update reaches the server; the next visit runs it, and it is what plays offline.
+    fs.rmSync(served, { recursive: true });
+    fs.cpSync(second, served, { recursive: true });
+    await page.reload();
+    await page.waitForFunction(() => window.bingo && window.bingo.firstFrameMs !== null, { timeout: 30000 });
+    assert.equal(await page.evaluate(() => window.bingoBuildNote), 'the second build');
+    await page.waitForFunction((name) => caches.keys().then((names) => names.join(' ') === name),
+      { timeout: 30000 }, secondCache);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction(() => window.bingo && window.bingo.firstFrameMs !== null, { timeout: 30000 });
+    assert.equal(await page.evaluate(() => window.bingoBuildNote), 'the second build');
+  } finally {
+    await context.close();
+    await live?.close();
+    fs.rmSync(work, { recursive: true, force: true });
   }
 });
 
