@@ -7,6 +7,9 @@
 #   ./web.sh --lan         the same, served to the local network too (a phone on the same Wi-Fi)
 #   ./web.sh --build       only build
 #   ./web.sh --test        build, then run the browser and Node tests
+#   ./web.sh --measure     build, then print the figures of web/measure.js ("name value" lines:
+#                          bytes per file, first frame, frame rate, Lighthouse); its options
+#                          follow, e.g. ./web.sh --measure --lighthouse 3 --art
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,12 +19,17 @@ case "${1:-}" in
   "") ;;
   --build) mode=build ;;
   --test) mode=test ;;
+  --measure) mode=measure ;;
   --lan) bind=0.0.0.0 ;;
   *)
-    echo "usage: ./web.sh [--build | --test | --lan]" >&2
+    echo "usage: ./web.sh [--build | --test | --measure [OPTIONS] | --lan]" >&2
     exit 2
     ;;
 esac
+[ "$mode" = measure ] || [ $# -le 1 ] || {
+  echo "usage: ./web.sh [--build | --test | --measure [OPTIONS] | --lan]" >&2
+  exit 2
+}
 
 # Debian's emscripten runs its JavaScript tools on Debian's Node modules (node-acorn), which a
 # Node from elsewhere does not look for by itself.
@@ -32,7 +40,7 @@ export BINGO_WEB_JOBS=$jobs
 cache=${BINGO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/videobingo-web}
 export BINGO_WEB_CACHE=$cache
 
-if [ "$mode" = test ]; then
+if [ "$mode" = test ] || [ "$mode" = measure ]; then
   ./scripts/web-deps.sh --test
 else
   ./scripts/web-deps.sh
@@ -57,7 +65,11 @@ case "$mode" in
   build) ;;
   test)
     NODE_PATH="$cache/node/node_modules:$NODE_PATH" node --test web/tests/site.test.js \
-      web/tests/page.test.js web/tests/sim.test.js
+      web/tests/page.test.js web/tests/lighthouse.test.js web/tests/sim.test.js
+    ;;
+  measure)
+    shift
+    NODE_PATH="$cache/node/node_modules:$NODE_PATH" node web/measure.js "$@"
     ;;
   serve)
     port=${PORT:-8080}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the WebAssembly build needs, only what is missing: the native build's packages,
-# emscripten, the source-package tools and the font subsetter. With --test also Node, Debian's
-# Chromium and puppeteer-core (into the web cache, with no lock file).
+# emscripten, the source-package tools, the font subsetter and the tools that squeeze, minify and
+# compress the site. With --test also Node, Debian's Chromium, puppeteer-core and Lighthouse
+# (into the web cache, with no lock file).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -45,5 +46,16 @@ if [ "${1:-}" = --test ]; then
     mkdir -p "$node_dir"
     npm install --prefix "$node_dir" --no-package-lock --no-save --no-audit --no-fund \
       --loglevel=error "puppeteer-core@$want" >/dev/null
+  fi
+  # Lighthouse 12, pinned: version 13 wants a newer Node than Debian 12 has. A folder of its
+  # own, so that installing one package never prunes the other.
+  lighthouse_dir=$cache/lighthouse
+  lighthouse=12.8.2
+  have=$(node -p "require('$lighthouse_dir/node_modules/lighthouse/package.json').version" 2>/dev/null || true)
+  if [ "$have" != "$lighthouse" ]; then
+    echo "Installing Lighthouse $lighthouse into $lighthouse_dir"
+    mkdir -p "$lighthouse_dir"
+    npm install --prefix "$lighthouse_dir" --no-package-lock --no-save --no-audit --no-fund \
+      --loglevel=error "lighthouse@$lighthouse" >/dev/null
   fi
 fi

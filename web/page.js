@@ -296,19 +296,43 @@
     bingo.timings[what] = performance.now();
     return value;
   };
-  Promise.all([download(['videobingo.wasm', 'videobingo.data']).then(mark('downloaded')),
-    makeArt(build.art).then(mark('drawn'))])
-    .then(([[wasm, data], made]) => {
-      art = made;
-      status.textContent = 'Starting…';
-      Module.wasmBinary = wasm;
-      Module.getPreloadedPackage = () => data;
-      const script = document.createElement('script');
-      script.src = 'videobingo.js';
-      script.onerror = () => fail('videobingo.js could not be loaded.');
-      document.body.appendChild(script);
-    })
-    .catch((error) => fail(`The game could not be loaded: ${error.message}`));
+  function load() {
+    Promise.all([download(['videobingo.wasm', 'videobingo.data']).then(mark('downloaded')),
+      makeArt(build.art).then(mark('drawn'))])
+      .then(([[wasm, data], made]) => {
+        art = made;
+        status.textContent = 'Starting…';
+        Module.wasmBinary = wasm;
+        Module.getPreloadedPackage = () => data;
+        const script = document.createElement('script');
+        script.src = 'videobingo.js';
+        script.onerror = () => fail('videobingo.js could not be loaded.');
+        document.body.appendChild(script);
+      })
+      .catch((error) => fail(`The game could not be loaded: ${error.message}`));
+  }
+
+  // The downloads start once the loading screen is on the screen, so that its first paint
+  // shares the network and the processor with none of them (where the browser does not say
+  // when it painted, or a page in the background paints nothing, a timer starts them).
+  let loadStarted = false;
+  const startLoad = () => {
+    if (!loadStarted) {
+      loadStarted = true;
+      load();
+    }
+  };
+  try {
+    new PerformanceObserver((entries, observer) => {
+      if (entries.getEntriesByName('first-contentful-paint').length > 0) {
+        observer.disconnect();
+        startLoad();
+      }
+    }).observe({ type: 'paint', buffered: true });
+  } catch (error) {
+    startLoad();
+  }
+  setTimeout(startLoad, 1000);
 
   // Once the game runs: the worker then stores the files from the browser's cache rather than
   // downloading them a second time beside the page.

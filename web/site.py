@@ -70,8 +70,11 @@ def run_on_file(command, data, suffix):
         target = os.path.join(folder, 'out' + suffix)
         with open(source, 'wb') as f:
             f.write(data)
+        # Debian's Node tools find their modules there; a Node from elsewhere does not look.
+        env = dict(os.environ)
+        env['NODE_PATH'] = os.pathsep.join(p for p in ('/usr/share/nodejs', env.get('NODE_PATH')) if p)
         subprocess.run([part.format(**{'in': source, 'out': target}) for part in command],
-                       check=True, stdout=subprocess.DEVNULL)
+                       check=True, stdout=subprocess.DEVNULL, env=env)
         with open(target, 'rb') as f:
             return f.read()
 
