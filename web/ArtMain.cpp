@@ -64,7 +64,3 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* art_make(const char* path, int* size) {
 }
 
 }  // extern "C"
-
-int main() {
-    return 0;
-}
