@@ -154,7 +154,7 @@
     }
     const module = await WebAssembly.compileStreaming(fetch('videobingo-art.wasm'));
     const queue = paths.slice();
-    const count = Math.max(1, Math.min(3, (navigator.hardwareConcurrency || 2) - 1, queue.length));
+    const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1, queue.length));
     await Promise.all(Array.from({ length: count }, () => new Promise((resolve, reject) => {
       const worker = new Worker('videobingo-art.js');
       const next = () => {

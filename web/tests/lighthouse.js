@@ -32,6 +32,11 @@ function runLighthouse(url) {
           reject(new Error(`lighthouse failed: ${stderr || error.message}`));
           return;
         }
+        // BINGO_LIGHTHOUSE_KEEP=FOLDER keeps each whole report there, to look into.
+        if (process.env.BINGO_LIGHTHOUSE_KEEP) {
+          fs.mkdirSync(process.env.BINGO_LIGHTHOUSE_KEEP, { recursive: true });
+          fs.copyFileSync(out, path.join(process.env.BINGO_LIGHTHOUSE_KEEP, `lighthouse-${Date.now()}.json`));
+        }
         resolve(JSON.parse(fs.readFileSync(out, 'utf8')));
       } finally {
         fs.rmSync(folder, { recursive: true, force: true });
