@@ -4,7 +4,7 @@
 // every file a first visit fetches, unpacked, as Brotli, as gzip and on the wire; then, through
 // the project's server in headless Chromium, the first-frame time of N fresh visits and the
 // page's own timings; the frame rate and the main thread's time per frame while balls drop;
-// and Lighthouse's mobile scores and metrics over its runs. --art also times every sprite and
+// and Lighthouse's mobile scores and metrics over its runs, the phone upright and sideways. --art also times every sprite and
 // sound the art worker can make, beside its squeezed size, to choose what the page draws.
 'use strict';
 
@@ -179,17 +179,19 @@ async function art(browser, url) {
     await browser.close();
   }
   try {
-    const runs = [];
-    for (let run = 1; run <= options.lighthouse; run++) {
-      const report = await runLighthouse(server.url);
-      for (const [name, value] of figures(report)) {
-        print(name.replace(/^lighthouse\./, `lighthouse.run${run}.`), value);
+    for (const way of ['upright', 'sideways']) {
+      const runs = [];
+      for (let run = 1; run <= options.lighthouse; run++) {
+        const report = await runLighthouse(server.url, { sideways: way === 'sideways' });
+        for (const [name, value] of figures(report)) {
+          print(name.replace(/^lighthouse\./, `lighthouse.${way}.run${run}.`), value);
+        }
+        runs.push(new Map(figures(report)));
       }
-      runs.push(new Map(figures(report)));
-    }
-    if (runs.length > 0) {
-      for (const name of runs[0].keys()) {
-        print(name, median(runs.map((r) => r.get(name))));
+      if (runs.length > 0) {
+        for (const name of runs[0].keys()) {
+          print(name.replace(/^lighthouse\./, `lighthouse.${way}.`), median(runs.map((r) => r.get(name))));
+        }
       }
     }
   } finally {

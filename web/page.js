@@ -152,7 +152,19 @@
     if (paths.length === 0) {
       return made;
     }
-    const module = await WebAssembly.compileStreaming(fetch('videobingo-art.wasm'));
+    // Compiled as it arrives where the browser can; a server that does not call it
+    // application/wasm, or an older browser, gets it compiled whole.
+    const module = await (WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(fetch('videobingo-art.wasm'))
+      : Promise.reject(new Error('no streaming compilation')))
+      .catch(() => fetch('videobingo-art.wasm')
+        .then((response) => {
+          if (!response.ok) {
+            throw new Error(`videobingo-art.wasm: ${response.status} ${response.statusText}`);
+          }
+          return response.arrayBuffer();
+        })
+        .then((bytes) => WebAssembly.compile(bytes)));
     const queue = paths.slice();
     const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1, queue.length));
     await Promise.all(Array.from({ length: count }, () => new Promise((resolve, reject) => {

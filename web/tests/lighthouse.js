@@ -1,5 +1,7 @@
 // Runs Lighthouse 12 (installed into the web cache by scripts/web-deps.sh --test) on a page with
-// its mobile preset and simulated throttling, in Debian's Chromium, headless: the report.
+// its mobile preset and simulated throttling, in Debian's Chromium, headless: the report. The
+// preset's phone is upright; `sideways` turns it (the same phone, its screen 823 x 412), the
+// way the game is played.
 'use strict';
 
 const { execFile } = require('node:child_process');
@@ -15,16 +17,18 @@ const chromium = process.env.BINGO_CHROMIUM || '/usr/bin/chromium';
 const metrics = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time',
   'cumulative-layout-shift', 'speed-index'];
 
-function runLighthouse(url) {
+function runLighthouse(url, { sideways = false } = {}) {
   const flags = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0) {
     flags.push('--no-sandbox');
   }
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'videobingo-lighthouse-'));
   const out = path.join(folder, 'report.json');
+  const screen = sideways ? ['--screenEmulation.mobile', '--screenEmulation.width=823',
+    '--screenEmulation.height=412', '--screenEmulation.deviceScaleFactor=1.75'] : [];
   return new Promise((resolve, reject) => {
     execFile(process.execPath, [cli, url, '--quiet', '--output=json', `--output-path=${out}`,
-      '--only-categories=performance,accessibility,best-practices,seo',
+      '--only-categories=performance,accessibility,best-practices,seo', ...screen,
       `--chrome-flags=${flags.join(' ')}`], { env: { ...process.env, CHROME_PATH: chromium } },
     (error, stdout, stderr) => {
       try {

@@ -1,6 +1,8 @@
-// Lighthouse's mobile run on the built site through the project's server. What does not depend
-// on the machine's speed must pass; the performance score and its metrics are printed, since a
-// loaded machine would make them swing (./web.sh --measure runs it on a quiet one).
+// Lighthouse's mobile run on the built site through the project's server, the phone held
+// sideways so that the game itself plays (upright, the page waits for the phone to be turned).
+// What does not depend on the machine's speed must pass; the performance score and its metrics
+// are printed, since a loaded machine would make them swing (./web.sh --measure runs it on a
+// quiet one, both ways up).
 'use strict';
 
 const test = require('node:test');
@@ -15,7 +17,7 @@ test('Lighthouse finds nothing to fix but speed', async (t) => {
   const server = await serveSite(site);
   let report;
   try {
-    report = await runLighthouse(server.url);
+    report = await runLighthouse(server.url, { sideways: true });
   } finally {
     await server.close();
   }
