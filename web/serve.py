@@ -68,7 +68,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         # Only files inside the site, by their plain names: no way up, no hidden files, and
         # the compressed copies only through Accept-Encoding.
         parts = [p for p in path.split('/') if p]
-        if (any(p in ('.', '..') or p.startswith('.') for p in parts) or not parts
+        if (any(p in ('.', '..') or p.startswith('.') or '\0' in p for p in parts) or not parts
                 or path.endswith(('.br', '.gz'))):
             self.send_error(404)
             return

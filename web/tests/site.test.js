@@ -47,7 +47,7 @@ test('the server sends the smallest form the browser takes, with its encoding an
     const body = Buffer.from(await response.arrayBuffer());
     assert.ok(body.equals(fs.readFileSync(path.join(site, c.file || 'index.html'))), what);
   }
-  for (const missing of ['nothing.js', '../CMakeLists.txt', '%2e%2e/web.sh', 'sw.js.br', '.hidden']) {
+  for (const missing of ['nothing.js', '../CMakeLists.txt', '%2e%2e/web.sh', 'sw.js.br', '.hidden', 'sw.js%00']) {
     const response = await fetch(server.url + missing);
     assert.equal(response.status, 404, missing);
   }
