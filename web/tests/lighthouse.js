@@ -17,7 +17,10 @@ const chromium = process.env.BINGO_CHROMIUM || '/usr/bin/chromium';
 const metrics = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time',
   'cumulative-layout-shift', 'speed-index'];
 
-function runLighthouse(url, { sideways = false } = {}) {
+// `watchMs` keeps Lighthouse watching that long after the page's load event before it looks for
+// the network and the processor to go quiet: time for the game itself to start on a loaded
+// machine, so that what the game runs is seen to run. Its default, 1 s, is for the scores.
+function runLighthouse(url, { sideways = false, watchMs = 0 } = {}) {
   const flags = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0) {
     flags.push('--no-sandbox');
@@ -26,6 +29,11 @@ function runLighthouse(url, { sideways = false } = {}) {
   const out = path.join(folder, 'report.json');
   const screen = sideways ? ['--screenEmulation.mobile', '--screenEmulation.width=823',
     '--screenEmulation.height=412', '--screenEmulation.deviceScaleFactor=1.75'] : [];
+  if (watchMs > 0) {
+    const config = path.join(folder, 'config.json');
+    fs.writeFileSync(config, JSON.stringify({ extends: 'lighthouse:default', settings: { pauseAfterLoadMs: watchMs } }));
+    screen.push(`--config-path=${config}`, `--max-wait-for-load=${watchMs + 45000}`);
+  }
   return new Promise((resolve, reject) => {
     execFile(process.execPath, [cli, url, '--quiet', '--output=json', `--output-path=${out}`,
       '--only-categories=performance,accessibility,best-practices,seo', ...screen,
