@@ -127,10 +127,6 @@ void GameScene::ConnectPlayerRecords(AudioOutput& audio) {
     game.choices = &choices_;
     game.recorder.recall = &recall_;
     game.recorder.figures = &figures_;
-    help.helpCtrl->choices = &choices_;
-    if (choices_.choices.extraAuto) {
-        help.helpCtrl->extraAuto = *choices_.choices.extraAuto;
-    }
     for (AudioCtrl** user : {&figures.figuresCtrl->audioCtrl, &recall.recallCtrl->audioCtrl,
                              &autoStops.autoStopCtrl->audioCtrl}) {
         *user = play.audioCtrl;

@@ -289,11 +289,14 @@ TEST_F(PlayerRecordsTest, ChoicesSurviveARestartAndAFileOfTodayLoadsAsToday) {
     EXPECT_NE(text.str().find("PCREDIT=7777\nPJACKPOT1=10000000\nPLASTDAILY=0\n"),
               std::string::npos)
         << text.str();
+    // The limit as the build before this one remembered it: the file still loads.
+    std::ofstream(PreferencesPath(), std::ios::app) << "CHOICEAUTOEXTRA=35\n";
 
     std::unique_ptr<FilePreferenceStore> file = OpenFile();
     device.Set("es");
     Build(*file);
-    EXPECT_EQ(scene->help.helpCtrl->extraAuto, 32);  // before the play screen is set up
+    // Raised twice before the restart, the extra-ball limit starts at 30 again.
+    EXPECT_EQ(scene->help.helpCtrl->extraAuto, 30);
     EXPECT_TRUE(scene->Sound().Muted());
     EXPECT_EQ(scene->Sound().Volume(), 90);
     EXPECT_FLOAT_EQ(rt->Audio().Volume(), 0.0f);
