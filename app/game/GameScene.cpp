@@ -66,6 +66,8 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
     StandInAdSettings network;
     network.failLoads = settings.noAds;
     network.label = TextLang::TranslateText(kAdvertLabel, language.GetLanguageId());
+    network.language = language.GetLanguageId();
+    network.log = services.log;
     ads_ = std::make_unique<StandInAdNetwork>(stage, network, &sprites);
     // Before the screens, so that the adverts are ready when the menu asks for the banner.
     admob =
@@ -168,14 +170,7 @@ void GameScene::OnLanguageChanged() {
     figures.figuresCtrl->Show();
     recall.recallCtrl->Show();
     autoStops.autoStopCtrl->Show();
-    const std::string label = TextLang::TranslateText(kAdvertLabel, id);
-    ads_->Settings().label = label;
-    for (const StandInAdOverlay* overlay :
-         {&ads_->Banner(), &ads_->Interstitial(), &ads_->Rewarded()}) {
-        if (overlay->label != nullptr && overlay->label->text) {
-            overlay->label->text->text = label;
-        }
-    }
+    ads_->SetLanguage(id, TextLang::TranslateText(kAdvertLabel, id));
 }
 
 std::string_view GameScene::ShownScreen() const {

@@ -244,9 +244,8 @@ TEST_F(GameSceneTest, SettingsReachTheScreenRatioTheMenuAndTheAdverts) {
     EXPECT_EQ(web.opened, (std::vector<std::string>{"https://store.example/dev",
                                                     "https://social.example/page"}));
     rt->Step(120);
-    ASSERT_NE(scene->Ads().Banner().unit, nullptr);
     EXPECT_TRUE(scene->Ads().Banner().root->IsShownInTree());
-    EXPECT_EQ(scene->Ads().Banner().unit->text->text, "unit-banner");
+    EXPECT_EQ(log.WithPrefix("Stand-in banner of unit unit-banner: ").size(), 1u);
 }
 
 TEST_F(GameSceneTest, WithoutAdvertsNoneLoadsAndHandsGoOnUncounted) {
