@@ -665,6 +665,20 @@ void winBadge(Image& img) {
                1.0f, 0.12f);
 }
 
+// The top-left quarter of the keyboard's rounded focus frame, white to be tinted: a ring
+// round the picture's bottom-right corner, as thick as the frame's sides at its usual size.
+void focusCorner(Image& img) {
+    const float r = fw(img.width());
+    const float thickness = r * 0.19f;
+    fillSdf(
+        img,
+        [&](float x, float y) {
+            const float d = std::hypot(x - r, y - r);
+            return std::max(d - r, r - thickness - d);
+        },
+        solid(kWhite));
+}
+
 // A gold coin of the jackpot shower, face on, with an embossed star.
 void coin(Image& img) {
     const float c = fw(img.width()) / 2.0f;
@@ -843,6 +857,8 @@ std::optional<Image> SpriteArt::draw(std::string_view name) const {
         button(img, rgb(0xD8202A));
     } else if (name == "button_grey") {
         button(img, rgb(0x7A808C));
+    } else if (name == "button_violet") {
+        button(img, rgb(0x8A44D8));
     } else if (name == "button_round") {
         roundButton(img);
     } else if (name == "heart") {
@@ -864,6 +880,8 @@ std::optional<Image> SpriteArt::draw(std::string_view name) const {
     } else if (name == "plain") {
         fillSdf(
             img, [](float, float) { return -1.0f; }, solid(kWhite));
+    } else if (name == "focus_corner") {
+        focusCorner(img);
     } else if (name == "win_badge") {
         winBadge(img);
     } else if (name == "coin") {

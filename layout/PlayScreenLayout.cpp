@@ -4,10 +4,12 @@
 
 #include "assets/AssetNames.h"
 #include "layout/BallLayout.h"
+#include "layout/ButtonColours.h"
 #include "layout/ButtonLook.h"
 #include "layout/CardLayout.h"
 #include "layout/DisplayLayout.h"
 #include "layout/ElementParts.h"
+#include "layout/FocusFrame.h"
 #include "layout/PanelLayout.h"
 #include "play/JackpotShow.h"
 #include "play/Notice.h"
@@ -105,13 +107,13 @@ struct ButtonSpec {
 // Buttons from left to right: the two machine settings, the three bet-phase commands, then
 // the extra-ball and play buttons nearest the player's right hand.
 constexpr std::array<ButtonSpec, GameCtrl::kButtons> kButtonRow{{
-    {PlayButton::Speed, "button_blue", 250.0f},
-    {PlayButton::Auto, "button_red", 250.0f},
-    {PlayButton::Bet, "button_blue", 270.0f},
-    {PlayButton::Cards, "button_blue", 270.0f},
-    {PlayButton::CardNumbers, "button_blue", 270.0f},
-    {PlayButton::Extra, "button_orange", 290.0f},
-    {PlayButton::Play, "button_green", 330.0f},
+    {PlayButton::Speed, kButtonSetting, 250.0f},
+    {PlayButton::Auto, kButtonSetting, 250.0f},
+    {PlayButton::Bet, kButtonSetting, 270.0f},
+    {PlayButton::Cards, kButtonSetting, 270.0f},
+    {PlayButton::CardNumbers, kButtonSetting, 270.0f},
+    {PlayButton::Extra, kButtonOffer, 290.0f},
+    {PlayButton::Play, kButtonMain, 330.0f},
 }};
 
 struct CounterSpec {
@@ -239,9 +241,9 @@ Element& BuildButtons(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl,
 // The MENU and HELP buttons refuse a press while the play screen is busy: then they look
 // disabled.
 Element& BuildExitButton(Element& screen, SpriteCatalog& sprites, const GameCtrl& ctrl,
-                         const char* name, const char* caption, float x) {
+                         const char* name, const char* face, const char* caption, float x) {
     Element& button =
-        AddImage(screen, name, sprites.Load("button_grey"), x, kExitY, kExitWidth, kExitHeight);
+        AddImage(screen, name, sprites.Load(face), x, kExitY, kExitWidth, kExitHeight);
     button.button = Button{};
     AddRim(AddStaticText(button, "caption", caption, kExitFont, kWhite, 0.0f, 0.0f, kExitWidth,
                          kExitHeight),
@@ -253,11 +255,11 @@ Element& BuildExitButton(Element& screen, SpriteCatalog& sprites, const GameCtrl
 
 // Sound on or off works whatever the screen is doing, so it never looks disabled.
 Element& BuildSoundButton(Element& screen, SpriteCatalog& sprites) {
-    Element& button = AddImage(screen, "soundButton", sprites.Load("button_grey"), kSoundX, kExitY,
+    Element& button = AddImage(screen, "soundButton", sprites.Load(kButtonSetting), kSoundX, kExitY,
                                kSoundWidth, kExitHeight);
     button.button = Button{};
-    AddRim(AddStaticText(button, "caption", SoundLevel::kCaptionOn, 26.0f, kWhite, 0.0f, 0.0f,
-                         kSoundWidth - 12.0f, kExitHeight),
+    AddRim(AddStaticText(button, "caption", SoundLevel::kCaptionOn, 26.0f, kWhite, 12.0f, 0.0f,
+                         kSoundWidth - 36.0f, kExitHeight),
            2.0f);
     return button;
 }
@@ -311,7 +313,7 @@ Element& BuildNoCreditNotice(Element& screen, SpriteCatalog& sprites, GameCtrl& 
                   "CRÉDITOS|BAJE LA APUESTA, O CONSIGA MÁS CRÉDITOS",
                   28.0f, kCream, 0.0f, 30.0f, 720.0f, 40.0f);
     Element& more =
-        AddImage(panel, "moreCredits", sprites.Load("button_orange"), 0.0f, -70.0f, 400.0f, 104.0f);
+        AddImage(panel, "moreCredits", sprites.Load(kButtonOffer), 0.0f, -70.0f, 400.0f, 104.0f);
     more.button = Button{};
     AddRim(AddStaticText(more, "caption", "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 38.0f, kWhite,
                          0.0f, 2.0f, 370.0f, 90.0f),
@@ -466,11 +468,13 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     ctrl.miniCtrl = &BuildPatternPanel(root, sprites);
     BuildMarkers(root, sprites, ctrl);
     screen.menuButton =
-        &BuildExitButton(root, sprites, ctrl, "menuButton", "MENU|MENU|MENÚ", kMenuX);
+        &BuildExitButton(root, sprites, ctrl, "menuButton", kButtonBack, "MENU|MENU|MENÚ", kMenuX);
     screen.helpButton =
-        &BuildExitButton(root, sprites, ctrl, "helpButton", "HELP|AJUDA|AYUDA", kHelpX);
+        &BuildExitButton(root, sprites, ctrl, "helpButton", kButtonGo, "HELP|AJUDA|AYUDA", kHelpX);
     screen.soundButton = &BuildSoundButton(root, sprites);
     screen.prizesButton = &BuildPrizesButton(root, sprites, ctrl);
+    screen.soundLamp =
+        &AddLamp(*screen.soundButton, sprites, -kSoundWidth / 2.0f + 24.0f, 1.0f, 20.0f);
     BuildPausedMark(root, sprites, ctrl);
     screen.moreCreditsButton = &BuildNoCreditNotice(root, sprites, ctrl);
     BuildJackpotWin(root, sprites, ctrl);
@@ -478,6 +482,17 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     BuildSimulatorPanel(root, sprites, ctrl, options.simulator);
     screen.audioCtrl = &BuildAudio(root, audio);
     ctrl.audioCtrl = screen.audioCtrl;
+    // The keyboard goes along the row of buttons from the left, then along the top.
+    std::vector<Element*> order;
+    for (const ButtonSpec& spec : kButtonRow) {
+        order.push_back(screen.buttons[static_cast<size_t>(IndexOf(spec.button))]);
+    }
+    for (Element* top : {screen.soundButton, screen.menuButton, screen.helpButton,
+                         screen.prizesButton, screen.moreCreditsButton}) {
+        order.push_back(top);
+    }
+    screen.focus = &AddKeyFocus(root, sprites, std::move(order));
+    screen.focus->Focus(screen.buttons[static_cast<size_t>(IndexOf(PlayButton::Play))]);
     return screen;
 }
 

@@ -141,6 +141,7 @@ void GameScene::ConnectPlayerRecords(AudioOutput& audio) {
     sound_.language = language;
     sound_.captions = {play.soundButton->Child(0), menu.btSound->Child(0)};
     sound_.volumeTexts = {menu.txtVolume};
+    sound_.lamps = {play.soundLamp, menu.soundLamp};
     MyAdMob* adverts = admob;
     sound_.onMute = [adverts](bool muted) { adverts->SetMuted(muted); };
     sound_.onChange = [this] {
@@ -360,8 +361,50 @@ void GameScene::OnKey(Key key) {
         OnShellKey(key);
         return;
     }
+    if (key == Key::H) {
+        stage_.Click(*play.helpButton);
+        return;
+    }
+    if (OnFocusKey(*play.focus, key)) {
+        return;
+    }
     if (Element* button = play.ButtonOfKey(key)) {
         stage_.Click(*button);
+    }
+}
+
+bool GameScene::OnFocusKey(KeyFocus& focus, Key key) {
+    switch (key) {
+        case Key::Left:
+            focus.Move(KeyFocus::Direction::LEFT);
+            return true;
+        case Key::Right:
+            focus.Move(KeyFocus::Direction::RIGHT);
+            return true;
+        case Key::Up:
+            focus.Move(KeyFocus::Direction::UP);
+            return true;
+        case Key::Down:
+            focus.Move(KeyFocus::Direction::DOWN);
+            return true;
+        case Key::Tab:
+            focus.Next();
+            return true;
+        case Key::Enter:
+            // On the play screen Enter is PLAY until the player moves the focus; Space always is.
+            if (&focus == play.focus && !focus.FrameShown()) {
+                return false;
+            }
+            focus.Press();
+            return true;
+        case Key::Space:
+            if (&focus == play.focus) {
+                return false;
+            }
+            focus.Press();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -402,28 +445,10 @@ bool GameScene::OnShellKey(Key key) {
             return stage_.Click(*help.btExtraUp);
         }
     }
-    switch (key) {
-        case Key::Left:
-            focus->Move(KeyFocus::Direction::LEFT);
-            return true;
-        case Key::Right:
-            focus->Move(KeyFocus::Direction::RIGHT);
-            return true;
-        case Key::Up:
-            focus->Move(KeyFocus::Direction::UP);
-            return true;
-        case Key::Down:
-            focus->Move(KeyFocus::Direction::DOWN);
-            return true;
-        case Key::Tab:
-            focus->Next();
-            return true;
-        case Key::Enter:
-        case Key::Space:
-            return focus->Press();
-        default:
-            return false;
+    if (focus == menu.focus && key == Key::H) {
+        return stage_.Click(*menu.btHelp);
     }
+    return OnFocusKey(*focus, key);
 }
 
 std::optional<uint32_t> GameScene::CloseOpenHand() {

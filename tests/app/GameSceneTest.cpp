@@ -8,6 +8,7 @@
 
 #include "app/game/GameScene.h"
 #include "app/game/QuitSignalWatch.h"
+#include "layout/ButtonColours.h"
 #include "model/SlotState.h"
 #include "platform/CapturedLog.h"
 #include "platform/ManualClock.h"
@@ -15,6 +16,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/RecordingWebOpener.h"
 #include "platform/XoshiroRandom.h"
+#include "play/Lamp.h"
 #include "runtime/headless/HeadlessRuntime.h"
 
 namespace bingo {
@@ -175,11 +177,9 @@ TEST_F(GameSceneTest, TheKeyboardReachesEveryButtonOfTheShellScreens) {
     PressKey(Key::Enter);
     EXPECT_EQ(scene->ShownScreen(), "credit");
 
-    // Offers that cannot be pressed are passed by: above the threshold only the packages and
-    // the way back take a press.
+    // Buttons that cannot be pressed or do nothing are passed by: above the threshold only the
+    // way back takes a press (the packages sell nothing).
     KeyFocus& creditFocus = *scene->credit.focus;
-    EXPECT_EQ(creditFocus.Focused(), scene->credit.btBuy[0]);
-    PressKey(Key::Down);
     EXPECT_EQ(creditFocus.Focused(), scene->credit.btBack);
     PressKey(Key::Space);
     EXPECT_EQ(scene->ShownScreen(), "menu");
@@ -203,6 +203,68 @@ TEST_F(GameSceneTest, TheKeyboardReachesEveryButtonOfTheShellScreens) {
     EXPECT_EQ(scene->help.focus->Focused(), scene->help.btContinue);
     PressKey(Key::Enter);
     EXPECT_EQ(scene->ShownScreen(), "menu");
+}
+
+// Every button of every screen wears the one colour of what it does: back, the main action,
+// a setting, the way to another screen, another way to play or get credits, destroying data.
+TEST_F(GameSceneTest, EveryButtonWearsTheColourOfWhatItDoes) {
+    Build();
+    const GameScene& g = *scene;
+    const PlayScreen& p = g.play;
+    auto at = [&p](PlayButton b) { return p.buttons[static_cast<size_t>(IndexOf(b))]; };
+    struct Role {
+        const char* face;
+        std::vector<const Element*> buttons;
+    };
+    const Role roles[] = {
+        {kButtonBack,
+         {p.menuButton, g.credit.btBack, g.figures.btBack, g.figures.btNo, g.recall.btBack,
+          g.help.btContinue, g.autoStops.btBack}},
+        {kButtonMain, {g.menu.btPlay, at(PlayButton::Play), g.credit.btFree}},
+        {kButtonSetting,
+         {g.menu.btSound, p.soundButton, g.menu.btEnglish, g.menu.btPortuguese, g.menu.btSpanish,
+          at(PlayButton::Bet), at(PlayButton::Cards), at(PlayButton::CardNumbers),
+          at(PlayButton::Speed), at(PlayButton::Auto)}},
+        {kButtonSettingStep,
+         {g.menu.btVolumeDown, g.menu.btVolumeUp, g.help.btExtraDown, g.help.btExtraUp,
+          g.autoStops.btDown[0], g.autoStops.btUp[4]}},
+        {kButtonGo,
+         {p.helpButton, g.menu.btHelp, g.menu.btFigures, g.menu.btRecall, g.menu.btAutoStops,
+          g.menu.btMoreGames, g.menu.btFacebook, g.help.btAutoStops, g.recall.btOlder,
+          g.recall.btNewer}},
+        {kButtonOffer,
+         {at(PlayButton::Extra), g.menu.btMoreCredit, p.moreCreditsButton, g.credit.btVideo,
+          g.credit.btBuy[0], g.credit.btBuy[4]}},
+        {kButtonDestroy, {g.figures.btReset, g.figures.btYes}},
+    };
+    for (const Role& role : roles) {
+        const Sprite face = rt->Sprites().Load(role.face);
+        for (const Element* button : role.buttons) {
+            ASSERT_NE(button, nullptr) << role.face;
+            EXPECT_TRUE(button->image->sprite == face) << button->name << " is not " << role.face;
+        }
+    }
+    // The packages sell nothing: they look it, though a press is still noted.
+    for (const Element* package : g.credit.btBuy) {
+        EXPECT_TRUE(package->button->LooksDisabled());
+    }
+}
+
+// The sound state and the language in force are lit on their buttons.
+TEST_F(GameSceneTest, TheSoundAndTheLanguageInForceAreLit) {
+    Build();
+    const std::array<Element*, 3> languages = scene->Main().languageLamps;
+    auto lit = [](const Element* lamp) { return lamp->image->color == Lamp::kLit; };
+    EXPECT_TRUE(lit(languages[0]));  // the device's language, English, before any pick
+    EXPECT_FALSE(lit(languages[1]) || lit(languages[2]));
+    EXPECT_TRUE(lit(scene->menu.soundLamp) && lit(scene->play.soundLamp));
+    ASSERT_TRUE(Press(kPressMenuSpanish));
+    ASSERT_TRUE(Press(kPressMenuSound));
+    EXPECT_TRUE(lit(languages[2]));
+    EXPECT_FALSE(lit(languages[0]) || lit(languages[1]));
+    EXPECT_FALSE(lit(scene->menu.soundLamp) || lit(scene->play.soundLamp));
+    PressKey(Key::M);
+    EXPECT_TRUE(lit(scene->menu.soundLamp) && lit(scene->play.soundLamp));
 }
 
 TEST_F(GameSceneTest, ClosingAnOpenHandPaysThePendingPrizeIntoTheStore) {

@@ -479,11 +479,19 @@ TEST_F(PlayerRecordsTest, TheRecallHoldsTheLastTwentyHandsAsPlayedAcrossARestart
     ASSERT_TRUE(Press(kPressMenuRecall));
     RecallCtrl& screen = *scene->recall.recallCtrl;
     EXPECT_EQ(screen.txtTitle->text->text, "HAND 20 OF 20");
-    ASSERT_TRUE(Press(kPressRecallNewer));  // nothing newer: it stays
+    EXPECT_FALSE(Press(kPressRecallNewer));  // nothing newer: it takes no press
     EXPECT_EQ(screen.shown, 19);
     ASSERT_TRUE(Press(kPressRecallOlder));
     EXPECT_EQ(screen.txtTitle->text->text, "HAND 19 OF 20");
-    const HandRecord& shown = kept[18];
+    EXPECT_TRUE(scene->recall.btNewer->button->pressable);
+    for (int32_t hand = 19; hand > 1; --hand) {
+        ASSERT_TRUE(Press(kPressRecallOlder));
+    }
+    EXPECT_EQ(screen.txtTitle->text->text, "HAND 1 OF 20");
+    EXPECT_FALSE(Press(kPressRecallOlder));  // nothing older either
+    ASSERT_TRUE(Press(kPressRecallNewer));
+    ASSERT_TRUE(Press(kPressRecallOlder));
+    const HandRecord& shown = kept[0];
     for (int32_t c = 0; c < shown.cardOpen; ++c) {
         BingoCard& card = *screen.cards[static_cast<size_t>(c)];
         for (int32_t i = 0; i < BingoCard::kCellCount; ++i) {
