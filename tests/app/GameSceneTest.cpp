@@ -267,6 +267,70 @@ TEST_F(GameSceneTest, TheSoundAndTheLanguageInForceAreLit) {
     EXPECT_TRUE(lit(scene->menu.soundLamp) && lit(scene->play.soundLamp));
 }
 
+// The play screen takes the keyboard and the mouse as a desktop program does: the arrows and
+// Tab move the focus over its buttons (from PLAY), Enter presses the framed one once it shows
+// while Space stays PLAY, H opens the help, a click moves the focus, and the button under a
+// resting mouse is the hovered one.
+TEST_F(GameSceneTest, ThePlayScreenTakesTheKeyboardAndTheMouseAsADesktopProgramDoes) {
+    Build();
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    const PlayScreen& p = scene->play;
+    auto at = [&p](PlayButton b) { return p.buttons[static_cast<size_t>(IndexOf(b))]; };
+    KeyFocus& focus = *p.focus;
+    EXPECT_EQ(focus.Focused(), at(PlayButton::Play));
+    PressKey(Key::Enter);  // PLAY, before the focus was moved
+    EXPECT_EQ(GameSlot().data.hands, 1u);
+    ASSERT_TRUE(rt->StepUntil(60 * 60, [&] { return Idle(); }));
+    if (GameSlot().data.state == SlotState::EXTRA) {
+        PressKey(Key::Space);  // closes the hand
+        ASSERT_TRUE(rt->StepUntil(60 * 60, [&] { return Idle(); }));
+    }
+
+    PressKey(Key::Left);
+    EXPECT_EQ(focus.Focused(), at(PlayButton::Extra));
+    PressKey(Key::Left);
+    EXPECT_EQ(focus.Focused(), at(PlayButton::CardNumbers));
+    EXPECT_TRUE(focus.FrameShown());
+    const auto numbers = GameSlot().data.card[0].numbers;
+    PressKey(Key::Enter);
+    EXPECT_NE(GameSlot().data.card[0].numbers, numbers);
+    PressKey(Key::Up);
+    EXPECT_TRUE(focus.Focused() == p.menuButton || focus.Focused() == p.helpButton ||
+                focus.Focused() == p.soundButton);
+    PressKey(Key::Space);  // still PLAY
+    EXPECT_EQ(GameSlot().data.hands, 2u);
+    ASSERT_TRUE(rt->StepUntil(60 * 60, [&] { return Idle(); }));
+
+    // A click moves the focus to the clicked button.
+    Stage& stage = rt->GetStage();
+    const Vec2 bet = stage.PixelPosition(*at(PlayButton::Bet));
+    if (GameSlot().data.state == SlotState::EXTRA) {
+        PressKey(Key::Space);
+        ASSERT_TRUE(rt->StepUntil(60 * 60, [&] { return Idle(); }));
+    }
+    stage.Feed(InputEvent::PointerDown(bet.x, bet.y));
+    stage.Feed(InputEvent::PointerUp(bet.x, bet.y));
+    rt->Step();
+    EXPECT_EQ(focus.Focused(), at(PlayButton::Bet));
+    EXPECT_EQ(GameSlot().data.bet, 2);
+
+    // The mouse resting on a button, then leaving the window.
+    stage.Feed(InputEvent::Hover(bet.x, bet.y));
+    rt->Step();
+    EXPECT_EQ(stage.HoveredButton(), at(PlayButton::Bet));
+    stage.Feed(InputEvent::HoverGone());
+    rt->Step();
+    EXPECT_EQ(stage.HoveredButton(), nullptr);
+
+    PressKey(Key::H);
+    EXPECT_EQ(scene->ShownScreen(), "help");
+    PressKey(Key::Escape);
+    EXPECT_EQ(scene->ShownScreen(), "play");
+    ASSERT_TRUE(Press(kPressPlayMenu));
+    PressKey(Key::H);
+    EXPECT_EQ(scene->ShownScreen(), "help");
+}
+
 TEST_F(GameSceneTest, ClosingAnOpenHandPaysThePendingPrizeIntoTheStore) {
     Build();
     // Quitting from the menu before any hand touches nothing.

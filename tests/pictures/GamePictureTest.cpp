@@ -291,3 +291,48 @@ TEST(GamePictureTest, AResizedWindowKeepsEveryButtonInside) {
 
 }  // namespace
 }  // namespace bingo
+
+namespace bingo {
+namespace {
+
+// The keyboard's frame is round at its corners like the buttons it frames, and the button
+// under a resting mouse is drawn a little lighter than the same button without it.
+TEST(GamePictureTest, TheFocusFrameIsRoundAndAHoveredButtonLights) {
+    GamePictures p("en", 1280, 720);
+    ASSERT_TRUE(p.Ok());
+    ASSERT_TRUE(p.Press(kPressMenuPlay));
+    const PlayScreen& screen = p.Scene().play;
+    Element& bet = *screen.buttons[IndexOf(PlayButton::Bet)];
+    p.PressKey(Key::Left);
+    p.PressKey(Key::Left);
+    p.PressKey(Key::Left);
+    p.PressKey(Key::Left);
+    ASSERT_EQ(screen.focus->Focused(), &bet);
+    p.picture.Draw();
+    const Element& frame = *screen.focus->frame;
+    const float w = frame.size.x;
+    const float h = frame.size.y;
+    const float t = KeyFocus::kThickness;
+    const PictureCanvas::Rgb side = p.picture.ColourAt(frame, 0.0f, h / 2.0f - t / 2.0f);
+    const PictureCanvas::Rgb gold{255, 230, 128};
+    EXPECT_LT(side.DistanceTo(gold), 150);
+    // At the box's very corner there is no frame: it has rounded off.
+    const PictureCanvas::Rgb corner = p.picture.ColourAt(frame, -w / 2.0f + 2.0f, h / 2.0f - 2.0f);
+    EXPECT_GT(corner.DistanceTo(gold), 250);
+    p.Save("play_focus_on_bet");
+
+    auto face = [&p](const Element& button) {
+        const PictureCanvas::Rgb c = p.picture.ColourAt(button, -0.38f * button.size.x, 0.0f);
+        return c.r + c.g + c.b;
+    };
+    const int32_t plain = face(bet);
+    const Vec2 at = p.picture.GetStage().PixelPosition(bet);
+    p.picture.GetStage().Feed(InputEvent::Hover(at.x, at.y));
+    p.Step();
+    p.picture.Draw();
+    EXPECT_GT(face(bet), plain + 30);
+    p.Save("play_hover_on_bet");
+}
+
+}  // namespace
+}  // namespace bingo
