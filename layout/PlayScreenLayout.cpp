@@ -13,6 +13,7 @@
 #include "layout/PanelLayout.h"
 #include "play/JackpotShow.h"
 #include "play/Notice.h"
+#include "play/Pulse.h"
 #include "play/SoundLevel.h"
 #include "play/TextLang.h"
 #include "runtime/Stage.h"
@@ -90,6 +91,12 @@ constexpr float kHelpX = 845.0f;
 constexpr float kSoundX = 440.0f;
 constexpr float kSoundWidth = 230.0f;
 constexpr float kExitFont = 30.0f;
+
+// Plates over the big display's message side (its centre, in the screen's units).
+constexpr float kDisplayPlateX = kDisplayX + kDisplayMessageX - 6.0f;
+constexpr float kDisplayPlateY = kDisplayY;
+constexpr float kDisplayPlateWidth = 250.0f;
+constexpr float kDisplayPlateHeight = 140.0f;
 
 // Messages over the ball rack, where nothing else is read while they show.
 constexpr float kRackMessageX = -62.0f;
@@ -213,6 +220,11 @@ Element& BuildButtons(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl,
         }
     }
 
+    // SCRATCH swells while an extra ball waits for it.
+    const GameCtrl* waits = &ctrl;
+    buttons[IndexOf(PlayButton::Extra)]->AddObject<Pulse>(
+        [waits] { return waits->WaitsForScratch(); });
+
     Element& speedButton = *buttons[IndexOf(PlayButton::Speed)];
     AddRim(AddStaticText(speedButton, "caption", "SPEED|VELOCIDADE|VELOCIDAD", kSmallCaptionFont,
                          kWhite, 0.0f, kUpperY, speedButton.size.x, 50.0f),
@@ -284,15 +296,27 @@ void BuildMarkers(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
                               kHeartWidth, kHeartHeight);
 }
 
-void BuildPausedMark(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
-    Element& plate = AddImage(screen, "paused", sprites.Load("dialog_bg"), kRackMessageX,
-                              kRackMessageY, 520.0f, 150.0f);
-    Element& text = AddStaticText(plate, "caption", "PAUSED|PAUSA|PAUSA", 72.0f, kLabelGold, 0.0f,
-                                  0.0f, 480.0f, 110.0f);
+// A plate over the big display's message side, where the player looks and where it hides no
+// ball: PAUSED while the drop is paused, SCRATCH! while an extra ball waits under its cover.
+Element& AddDisplayPlate(Element& screen, SpriteCatalog& sprites, const char* name,
+                         const char* words, float fontSize) {
+    Element& plate = AddImage(screen, name, sprites.Load("dialog_bg"), kDisplayPlateX,
+                              kDisplayPlateY, kDisplayPlateWidth, kDisplayPlateHeight);
+    Element& text = AddStaticText(plate, "caption", words, fontSize, kLabelGold, 0.0f, 0.0f,
+                                  kDisplayPlateWidth - 20.0f, kDisplayPlateHeight - 30.0f);
     text.text->bold = true;
     AddRim(text, 3.0f);
     plate.Hide();
-    ctrl.pausedMark = &plate;
+    return plate;
+}
+
+void BuildPrompts(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
+    ctrl.pausedMark = &AddDisplayPlate(screen, sprites, "paused", "PAUSED|PAUSA|PAUSA", 44.0f);
+    Element& scratch = AddDisplayPlate(screen, sprites, "scratchPrompt",
+                                       "SCRATCH!|FILAR!|¡ARAÑAR!", 38.0f);
+    const GameCtrl* c = &ctrl;
+    scratch.AddObject<Pulse>([c] { return c->WaitsForScratch(); });
+    ctrl.scratchPrompt = &scratch;
 }
 
 // A tap on the message puts it away; its button leads to the credit screen (bound by the app).
@@ -475,7 +499,7 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     screen.prizesButton = &BuildPrizesButton(root, sprites, ctrl);
     screen.soundLamp =
         &AddLamp(*screen.soundButton, sprites, -kSoundWidth / 2.0f + 24.0f, 1.0f, 20.0f);
-    BuildPausedMark(root, sprites, ctrl);
+    BuildPrompts(root, sprites, ctrl);
     screen.moreCreditsButton = &BuildNoCreditNotice(root, sprites, ctrl);
     BuildJackpotWin(root, sprites, ctrl);
     BuildAdPanel(root, sprites, ctrl);

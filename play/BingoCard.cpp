@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "play/Dimming.h"
+
 namespace bingo {
 namespace {
 
@@ -103,9 +105,16 @@ void BingoCard::ResetCard(const std::array<uint8_t, kCellCount>& num, int32_t be
         SetNumber(cellTxtNum[i], num[i]);
         SetTextColor(cellTxtNum[i], kBlack);
         ClearWin(cellTxtGood[i]);
+        SetDimmed(cellTxtGood[i], false);
     }
     ClearLines();
     SetShown(cardImage, open);
+}
+
+void BingoCard::SetWinAmountsDimmed(bool dimmed) {
+    for (Element* win : cellTxtGood) {
+        SetDimmed(win, dimmed);
+    }
 }
 
 void BingoCard::ClearLines() {

@@ -67,6 +67,10 @@ public:
     /// Lets the blink run on to its next frame-1 step and stand still there.
     void StopAnimation();
 
+    /// Dims the win amounts of the cells (the offer of a hand that is over) or brings them
+    /// back; ResetCard brings them back too.
+    void SetWinAmountsDimmed(bool dimmed);
+
     void Tick(float dt) override;
     void RemapReferences(const CloneMap& map) override;
 

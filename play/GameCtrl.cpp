@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "play/Dimming.h"
 #include "play/Language.h"
 #include "play/PlayTracks.h"
 #include "play/TextLang.h"
@@ -51,7 +52,7 @@ void GameCtrl::OnCreate() {
     if (bigDisplay != nullptr) {
         bigDisplay->SetBolin();
     }
-    for (Element* marker : {freeExtra, extraBlue, objHeart, pausedMark}) {
+    for (Element* marker : {freeExtra, extraBlue, objHeart, pausedMark, scratchPrompt}) {
         if (marker != nullptr) {
             marker->Hide();
         }
@@ -192,7 +193,9 @@ void GameCtrl::UpdateButtons() {
             SetCaption(kPlay, kCaptionPlay, kFontLarge);
             setWidth(1.0f);
         } else {
-            SetCaption(kExtra, kCaptionBuyExtra, kFontLarge);
+            // A free ball is taken, not bought.
+            SetCaption(kExtra, slot.extraPrice == 0 ? kCaptionFreeBall : kCaptionBuyExtra,
+                       kFontLarge);
             SetCaption(kPlay, kCaptionCancel, kFontSmall);
             setWidth(kCancelWidth);
         }
@@ -210,8 +213,26 @@ void GameCtrl::UpdateButtons() {
             SetCaption(kExtra, kCaptionScratch, kFontMiddle);
         }
     }
+    ShowPrompts();
+}
+
+void GameCtrl::ShowPrompts() {
+    const ShowPhase phase = show.Phase();
     if (pausedMark != nullptr) {
         pausedMark->SetShown(phase == ShowPhase::DROP && pauseDrop);
+    }
+    if (scratchPrompt != nullptr) {
+        scratchPrompt->SetShown(phase == ShowPhase::DROP_EXTRA && WaitsForScratch());
+    }
+}
+
+void GameCtrl::DimOffer(bool dimmed) {
+    SetDimmed(extraBlue, dimmed);
+    SetDimmed(goodTotal, dimmed);
+    for (BingoCard* card : bingoCards) {
+        if (card != nullptr) {
+            card->SetWinAmountsDimmed(dimmed);
+        }
     }
 }
 

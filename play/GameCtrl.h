@@ -77,6 +77,8 @@ public:
     static constexpr const char* kCaptionCancel = "CANCEL|CANCELAR|CANCELAR";
     static constexpr const char* kCaptionPause = "PAUSE|PAUSA|PAUSA";
     static constexpr const char* kCaptionDrop = "DROP|BOLA|BOLA";
+    /// Button 3 in the extra phase when the next ball costs nothing.
+    static constexpr const char* kCaptionFreeBall = "FREE\nBALL|BOLA\nGRÁTIS|BOLA\nGRATIS";
 
     /// The game object is built on services (not owned); sprites (not owned) fills the
     /// sprite catalogue at set-up and must outlive the controller.
@@ -107,6 +109,8 @@ public:
     Notice* noCredit = nullptr;
     /// Shown while the thirty-ball drop is paused; may be unset.
     Element* pausedMark = nullptr;
+    /// Asks for the scratch while an extra ball waits under its cover; may be unset.
+    Element* scratchPrompt = nullptr;
     /// The celebration's counter of the jackpot counted in so far; may be unset.
     Element* jackpotAmount = nullptr;
     /// Where the bet, the open cards and the speed are remembered; unset: nowhere.
@@ -188,8 +192,17 @@ public:
     static std::string JackpotString(int32_t value, int32_t languageId);
     void UpdateJackOpen();
     /// Captions, fonts, enabled state and caption width of the bet, cards, card numbers,
-    /// extra and play buttons; and the paused mark.
+    /// extra and play buttons; and the prompts.
     void UpdateButtons();
+    /// The paused mark while the thirty-ball drop is paused, the scratch prompt while an extra
+    /// ball waits under its cover.
+    void ShowPrompts();
+    /// An extra ball waits under its scratch cover for the player (automatic play never
+    /// scratches).
+    bool WaitsForScratch() const { return scretchBall >= 0; }
+    /// Dims what belonged to the offer of a hand that is over (the win amounts on the cards,
+    /// the one-ball-to-go counter, the extra-balls marker), or brings it back for a new hand.
+    void DimOffer(bool dimmed);
     /// Whether a press of the button would do anything now. A button the controller keeps
     /// pressable may still refuse a press (during the advert countdown, while pattern sounds
     /// play): the layout draws such a button as disabled.

@@ -238,6 +238,10 @@ void GameCtrl::Tick(float dt) {
         heartFrame = 0;
     }
     pauseDropLastTime += dt;
+    // The way to the credit screen is offered only while the screen may be left.
+    if (noCredit != nullptr && noCredit->Shown() && !CanButtonExit()) {
+        noCredit->Hide();
+    }
     if (recorder.figures != nullptr) {
         recorder.figures->AddTime(dt);  // the play screen ticks only while it is shown
     }
