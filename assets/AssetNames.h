@@ -127,7 +127,7 @@ inline constexpr int kChuteBendHeight = kChuteBendY + kChuteBendRadius + kChuteH
 
 // Pictures that the screen layout places itself. White or grey sprites
 // (card_bg, mini_cell, plain, ball_template) are meant to be tinted by an image colour.
-inline constexpr std::array<SpriteSpec, 28> kLayoutSprites{{
+inline constexpr std::array<SpriteSpec, 30> kLayoutSprites{{
     {"background", 1920, 1080},
     {"card_bg", 580, 300},
     {"panel_bg", 320, 400},
@@ -146,6 +146,8 @@ inline constexpr std::array<SpriteSpec, 28> kLayoutSprites{{
     {"free_extra", 256, 64},
     {"extra_blue", 256, 64},
     {"jackpot_win", 960, 540},
+    {"win_banner", 780, 236},
+    {"win_glow", 540, 228},
     {"ball_template", kSmallBall, kSmallBall},
     {"track_rail", 128, 28},
     {"speed_bar", 288, 24},

@@ -16,6 +16,7 @@
 #include "play/Pulse.h"
 #include "play/SoundLevel.h"
 #include "play/TextLang.h"
+#include "play/WinShow.h"
 #include "runtime/Stage.h"
 
 namespace bingo {
@@ -101,6 +102,7 @@ constexpr float kDisplayPlateHeight = 140.0f;
 // Messages over the ball rack, where nothing else is read while they show.
 constexpr float kRackMessageX = -62.0f;
 constexpr float kRackMessageY = 262.0f;
+constexpr float kWinBannerY = 222.0f;
 // Wider and taller than the canvas, so that windows of another shape show no bare edges.
 constexpr float kBackgroundWidth = 2600.0f;
 constexpr float kBackgroundHeight = 1500.0f;
@@ -312,8 +314,8 @@ Element& AddDisplayPlate(Element& screen, SpriteCatalog& sprites, const char* na
 
 void BuildPrompts(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
     ctrl.pausedMark = &AddDisplayPlate(screen, sprites, "paused", "PAUSED|PAUSA|PAUSA", 44.0f);
-    Element& scratch = AddDisplayPlate(screen, sprites, "scratchPrompt",
-                                       "SCRATCH!|FILAR!|¡ARAÑAR!", 38.0f);
+    Element& scratch =
+        AddDisplayPlate(screen, sprites, "scratchPrompt", "SCRATCH!|FILAR!|¡ARAÑAR!", 38.0f);
     const GameCtrl* c = &ctrl;
     scratch.AddObject<Pulse>([c] { return c->WaitsForScratch(); });
     ctrl.scratchPrompt = &scratch;
@@ -348,6 +350,55 @@ Element& BuildNoCreditNotice(Element& screen, SpriteCatalog& sprites, GameCtrl& 
     return more;
 }
 
+// The banner of a paid hand stands over the rack, whose balls are of no more use once the hand
+// is over; it takes no press, so every button stays as it was.
+void BuildWinBanner(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
+    constexpr float kWidth = 780.0f;
+    constexpr float kHeight = 236.0f;
+    constexpr int32_t kCoins = 14;
+    constexpr float kCoinSize = 50.0f;
+    constexpr float kCoinRise = 150.0f;
+    Element& banner = screen.AddChild("winBanner");
+    banner.SetPosition(kRackMessageX, kWinBannerY);
+    banner.SetSize(kWidth, kHeight);
+    WinShow& show = banner.AddObject<WinShow>();
+    Element& body = banner.AddChild("body");
+    body.SetSize(kWidth, kHeight);
+    show.body = &body;
+    Element& glow = AddImage(body, "glow", sprites.Load("win_glow"), 0.0f, 0.0f, kWidth + 300.0f,
+                             kHeight + 220.0f);
+    show.glow = &glow;
+    // The coins pour from above into the banner, behind its plate: they never cross its words
+    // nor the counters under it.
+    Element& shower = body.AddChild("coins");
+    shower.SetPosition(0.0f, kCoinRise / 2.0f);
+    shower.SetSize(kWidth + 120.0f, kHeight + kCoinRise);
+    const Sprite coin = sprites.Load("coin");
+    for (int32_t k = 0; k < kCoins; ++k) {
+        Element& c = AddImage(shower, "coin", coin, 0.0f, 0.0f, kCoinSize, kCoinSize);
+        c.Hide();
+        show.coins.push_back(&c);
+    }
+    show.fallHeight = kHeight + kCoinRise;
+    AddImage(body, "plate", sprites.Load("win_banner"), 0.0f, 0.0f, kWidth, kHeight);
+    Element& title =
+        AddText(body, "title", "", 44.0f, kLabelGold, 0.0f, 70.0f, kWidth - 90.0f, 56.0f);
+    title.text->bold = true;
+    AddRim(title, 3.0f);
+    show.title = &title;
+    Element& names = AddText(body, "names", "", 30.0f, kCream, 0.0f, 16.0f, kWidth - 90.0f, 44.0f);
+    AddRim(names, 2.0f);
+    show.names = &names;
+    Element& amount =
+        AddText(body, "amount", "", 64.0f, kCreditYellow, 0.0f, -52.0f, kWidth - 90.0f, 84.0f);
+    amount.text->bold = true;
+    AddRim(amount, 3.0f);
+    amount.shadow = Effect{kShadow, {3.0f, -3.0f}};
+    show.amount = &amount;
+    banner.Hide();
+    ctrl.winShow = &show;
+}
+
 void BuildJackpotWin(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
     constexpr float kWidth = 960.0f;
     constexpr float kHeight = 540.0f;
@@ -363,6 +414,7 @@ void BuildJackpotWin(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
     AddImage(win, "picture", sprites.Load("jackpot_win"), 0.0f, 0.0f, kWidth, kHeight);
     JackpotShow& show = win.AddObject<JackpotShow>();
     show.fallHeight = kHeight;
+    show.style = &ctrl.celebration;
     const Sprite coin = sprites.Load("coin");
     for (int32_t k = 0; k < kCoins; ++k) {
         show.coins.push_back(&AddImage(win, "coin", coin, 0.0f, 0.0f, kCoinSize, kCoinSize));
@@ -500,6 +552,7 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     screen.soundLamp =
         &AddLamp(*screen.soundButton, sprites, -kSoundWidth / 2.0f + 24.0f, 1.0f, 20.0f);
     BuildPrompts(root, sprites, ctrl);
+    BuildWinBanner(root, sprites, ctrl);
     screen.moreCreditsButton = &BuildNoCreditNotice(root, sprites, ctrl);
     BuildJackpotWin(root, sprites, ctrl);
     BuildAdPanel(root, sprites, ctrl);

@@ -60,6 +60,13 @@ void GameCtrl::OnCreate() {
     if (noCredit != nullptr) {
         noCredit->Hide();
     }
+    if (winShow != nullptr) {
+        winShow->cards = bingoCards;
+        winShow->audioCtrl = audioCtrl;
+        winShow->style = &celebration;
+        winShow->language = language;
+        winShow->End();
+    }
 }
 
 void GameCtrl::RemapReferences(const CloneMap& map) {
@@ -226,6 +233,25 @@ void GameCtrl::ShowPrompts() {
     }
 }
 
+uint32_t GameCtrl::PaidKinds() const {
+    uint32_t kinds = 0;
+    for (int32_t m = 0; m < slot.data.cardOpen && m < kCards; ++m) {
+        const uint32_t patterns = slot.result.cards[static_cast<size_t>(m)].maskMaskId;
+        for (size_t j = 0; j < SlotConf::prizeMask.size(); ++j) {
+            if ((patterns >> j & 1u) != 0) {
+                kinds |= 1u << SlotConf::prizeMask[j][1];
+            }
+        }
+    }
+    return kinds;
+}
+
+void GameCtrl::EndWinShow() {
+    if (winShow != nullptr) {
+        winShow->End();
+    }
+}
+
 void GameCtrl::DimOffer(bool dimmed) {
     SetDimmed(extraBlue, dimmed);
     SetDimmed(goodTotal, dimmed);
@@ -296,6 +322,9 @@ std::optional<uint32_t> GameCtrl::CloseOpenHand() {
 
 void GameCtrl::RefreshTexts() {
     UpdateButtons();
+    if (winShow != nullptr) {
+        winShow->Retranslate();
+    }
     jackpotText(static_cast<int32_t>(slot.data.jackpot1 / 100u));
 }
 

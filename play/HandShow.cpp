@@ -92,6 +92,7 @@ void HandShow::ShowHand(bool turbo) {
         c.noCredit->Hide();
     }
     c.DimOffer(false);
+    c.EndWinShow();
     c.ResetCards();
     c.sndMaskMaskId = 0;
     if (c.miniCtrl != nullptr) {

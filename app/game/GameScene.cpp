@@ -103,7 +103,11 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
     play.helpButton->button->onClick = [main] { main->OnClickHelp(false); };
     play.soundButton->button->onClick = [main] { main->OnClickSound(); };
     Notice* noCredit = play.gameCtrl->noCredit;
-    play.moreCreditsButton->button->onClick = [main, noCredit] {
+    const GameCtrl* game = play.gameCtrl;
+    play.moreCreditsButton->button->onClick = [main, noCredit, game] {
+        if (!game->CanButtonExit()) {
+            return;  // the play screen may not be left now, as its MENU says
+        }
         noCredit->Hide();  // it would stand over the play screen on the way back
         main->OnClickMoreCredit();
     };
