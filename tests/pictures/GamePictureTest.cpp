@@ -336,3 +336,69 @@ TEST(GamePictureTest, TheFocusFrameIsRoundAndAHoveredButtonLights) {
 
 }  // namespace
 }  // namespace bingo
+
+namespace bingo {
+namespace {
+
+// The banner of a paid hand at each tier, with two of the longest prize names and the largest
+// amount, the big display asking for a scratch, and a free ball, in the three languages and
+// the three window shapes: nothing cut, every text inside its box.
+TEST(GamePictureTest, WinBannersAndPromptsReadInEachLanguageAndWindowShape) {
+    constexpr uint64_t kSeedSuperWin = 319;
+    constexpr uint64_t kSeedScratch = 1034;
+    constexpr uint64_t kSeedFreeBall = 4;
+    for (const char* language : kLanguages) {
+        for (const Shape& shape : kShapes) {
+            const std::string name = std::string("win_") + language + "_" + shape.name;
+            SCOPED_TRACE(name);
+            {
+                GamePictures p(language, shape.width, shape.height, kSeedSuperWin);
+                ASSERT_TRUE(p.Ok());
+                const auto look = [&](const std::string& what) {
+                    p.ExpectReadable(what);
+                    p.Save(name + "_" + what);
+                };
+                ASSERT_TRUE(p.Press(kPressMenuPlay));
+                ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+                ASSERT_TRUE(p.StepUntil(60 * 60, [&p] { return p.Game().prizePaying; }));
+                p.Step(20);
+                look("paid_hand");
+                WinShow& win = *p.Game().winShow;
+                // Double triangle, double line and square: two long names and one more.
+                constexpr uint32_t kLongNames = (1u << 2) | (1u << 4) | (1u << 6);
+                const std::pair<const char*, uint32_t> tiers[] = {
+                    {"small", 8}, {"big", 40}, {"super", 200}, {"mega", 2147483647u}};
+                for (const auto& [tier, prize] : tiers) {
+                    win.Begin(kLongNames, prize, 4);
+                    p.Step(20);
+                    look(std::string("tier_") + tier);
+                }
+            }
+            {
+                GamePictures p(language, shape.width, shape.height, kSeedScratch);
+                ASSERT_TRUE(p.Ok());
+                ASSERT_TRUE(p.Press(kPressMenuPlay));
+                ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+                ASSERT_TRUE(p.StepUntilIdle());
+                ASSERT_TRUE(p.Press(IndexOf(PlayButton::Extra)));
+                ASSERT_TRUE(p.Game().scratchPrompt->IsShown());
+                p.Step(30);
+                p.ExpectReadable("scratch");
+                p.Save(name + "_scratch");
+            }
+            {
+                GamePictures p(language, shape.width, shape.height, kSeedFreeBall);
+                ASSERT_TRUE(p.Ok());
+                ASSERT_TRUE(p.Press(kPressMenuPlay));
+                ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+                ASSERT_TRUE(p.StepUntilIdle());
+                ASSERT_EQ(p.Model().extraPrice, 0);
+                p.ExpectReadable("free_ball");
+                p.Save(name + "_free_ball");
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bingo
