@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "app/game/PressScript.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "play/SessionFigures.h"
 #include "tests/pictures/GamePictures.h"
 
 namespace bingo {
@@ -124,6 +127,17 @@ TEST(GamePictureTest, ThePlayersOwnScreensReadInEachLanguageAndWindowShape) {
             p.Step(6);
             ASSERT_TRUE(p.Press(kPressMenuRecall));
             look("recall_empty");
+            {
+                // Nothing to step to, and the words in the middle of their panel.
+                const RecallScreen& recall = p.Scene().recall;
+                EXPECT_FALSE(recall.btOlder->button->pressable);
+                EXPECT_FALSE(recall.btNewer->button->pressable);
+                const Element& empty = *recall.recallCtrl->txtEmpty;
+                const Element& panel = *empty.Parent();
+                EXPECT_EQ(empty.position.x, 0.0f);
+                EXPECT_EQ(empty.position.y, 0.0f);
+                EXPECT_LT(empty.size.y, panel.size.y - 100.0f);
+            }
             ASSERT_TRUE(p.Press(kPressRecallBack));
 
             // A hand with an extra ball bought, and one closed at once.
@@ -144,6 +158,27 @@ TEST(GamePictureTest, ThePlayersOwnScreensReadInEachLanguageAndWindowShape) {
 
             ASSERT_TRUE(p.Press(kPressMenuFigures));
             look("figures");
+            // The all-time figures at their largest, as a file may hold them: each stays in its
+            // column. The net result is longest when nothing was staked.
+            for (const bool staked : {true, false}) {
+                MemoryPreferenceStore file;
+                file.SetInt("STATHANDS", INT32_MAX);
+                file.SetInt("STATSTAKEDH", staked ? INT32_MAX : 0);
+                file.SetInt("STATSTAKEDL", staked ? -1 : 0);
+                file.SetInt("STATWONH", INT32_MAX);
+                file.SetInt("STATWONL", -1);
+                for (const char* key : {"STATBIGWIN", "STATEXTRAS", "STATSECONDS"}) {
+                    file.SetInt(key, INT32_MAX);
+                }
+                SessionFigures largest(&file);
+                FiguresCtrl& figures = *p.Scene().figures.figuresCtrl;
+                SessionFigures* kept = figures.figures;
+                figures.figures = &largest;
+                figures.Show();
+                look(staked ? "figures_at_their_largest" : "figures_at_their_largest_net");
+                figures.figures = kept;
+                figures.Show();
+            }
             ASSERT_TRUE(p.Press(kPressFiguresReset));
             look("figures_confirm");
             ASSERT_TRUE(p.Press(kPressFiguresNo));
