@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "layout/ButtonColours.h"
+#include "layout/ButtonLook.h"
 #include "layout/ElementParts.h"
 #include "layout/MenuLayout.h"
 #include "model/SlotConf.h"
@@ -233,6 +234,10 @@ HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& ma
     help.txtExtraAuto = &value;
     screen.btExtraUp = &AddShellButton(root, sprites, "btExtraUp", kButtonSettingStep, "+", 64.0f,
                                        85.0f, y, 100.0f, 100.0f, [h] { h->OnClickExtra(true); });
+    // At either end of the limit a step changes nothing: that button looks it.
+    screen.btExtraDown->AddObject<ButtonLook>(
+        [h] { return h->extraAuto > HelpCtrl::kExtraAutoMin; });
+    screen.btExtraUp->AddObject<ButtonLook>([h] { return h->extraAuto < HelpCtrl::kExtraAutoMax; });
     AddStaticText(root, "extraUnit", "BALLS|BOLAS|BOLAS", 32.0f, kShellCream, 250.0f, y, 200.0f,
                   60.0f, {TextAlign::Horizontal::Left, TextAlign::Vertical::Middle});
 

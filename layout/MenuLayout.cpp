@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "layout/ButtonColours.h"
+#include "layout/ButtonLook.h"
 #include "layout/ElementParts.h"
 #include "play/TextLang.h"
 
@@ -174,6 +175,11 @@ MenuScreen BuildMenuScreen(Element& parent, SpriteCatalog& sprites, ShellSetting
         menu.*spec.slot = &button;
         menu.buttons.push_back(&button);
     }
+    // At either end of the volume a step changes nothing: that button looks it.
+    menu.btVolumeDown->AddObject<ButtonLook>(
+        [m] { return m->sound == nullptr || m->sound->Volume() > 0; });
+    menu.btVolumeUp->AddObject<ButtonLook>(
+        [m] { return m->sound == nullptr || m->sound->Volume() < SoundLevel::kVolumeMax; });
     // Lamps say what is on and what is chosen: the sound, and the language in force.
     menu.soundLamp = &AddLamp(*menu.btSound, sprites, -150.0f, 2.0f, 28.0f);
     for (Element* language : {menu.btEnglish, menu.btPortuguese, menu.btSpanish}) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "layout/ButtonColours.h"
+#include "layout/ButtonLook.h"
 #include "layout/CardLayout.h"
 #include "layout/ElementParts.h"
 #include "layout/MenuLayout.h"
@@ -233,6 +234,9 @@ AutoStopScreen BuildAutoStopScreen(Element& parent, SpriteCatalog& sprites, Main
         ctrl.valueText[static_cast<size_t>(r)] = &value;
         Element& up = AddShellButton(root, sprites, "btUp", kButtonSettingStep, "+", 56.0f, 730.0f,
                                      y, 90.0f, 90.0f, [c, row] { c->OnClickStep(row, true); });
+        // At either end of a rule's steps a press changes nothing: that button looks it.
+        down.AddObject<ButtonLook>([c, row] { return c->CanStep(row, false); });
+        up.AddObject<ButtonLook>([c, row] { return c->CanStep(row, true); });
         screen.btDown[static_cast<size_t>(r)] = &down;
         screen.btUp[static_cast<size_t>(r)] = &up;
         order.push_back(&down);

@@ -250,6 +250,30 @@ TEST_F(GameSceneTest, EveryButtonWearsTheColourOfWhatItDoes) {
     }
 }
 
+// A − or + at the end of its steps would change nothing: it looks so, and it takes a press
+// again as soon as it would change something.
+TEST_F(GameSceneTest, AStepThatWouldChangeNothingLooksIt) {
+    Build();
+    auto dim = [](const Element* button) { return button->button->LooksDisabled(); };
+    EXPECT_TRUE(dim(scene->menu.btVolumeUp));  // at 100
+    EXPECT_FALSE(dim(scene->menu.btVolumeDown));
+    ASSERT_TRUE(Press(kPressMenuVolumeDown));
+    EXPECT_FALSE(dim(scene->menu.btVolumeUp));
+
+    ASSERT_TRUE(Press(kPressMenuHelp));
+    EXPECT_TRUE(dim(scene->help.btExtraDown));  // at 30
+    EXPECT_FALSE(dim(scene->help.btExtraUp));
+    ASSERT_TRUE(Press(kPressHelpUp));
+    EXPECT_FALSE(dim(scene->help.btExtraDown));
+    ASSERT_TRUE(Press(kPressHelpAuto));
+    const auto jackpot = static_cast<size_t>(AutoStopCtrl::Row::Jackpot);
+    EXPECT_TRUE(dim(scene->autoStops.btDown[jackpot]));  // off
+    EXPECT_FALSE(dim(scene->autoStops.btUp[jackpot]));
+    ASSERT_TRUE(Press(kPressAutoStep + 2 * static_cast<int32_t>(jackpot) + 1));
+    EXPECT_FALSE(dim(scene->autoStops.btDown[jackpot]));
+    EXPECT_TRUE(dim(scene->autoStops.btUp[jackpot]));
+}
+
 // The sound state and the language in force are lit on their buttons.
 TEST_F(GameSceneTest, TheSoundAndTheLanguageInForceAreLit) {
     Build();
