@@ -395,14 +395,9 @@ bool GameScene::OnFocusKey(KeyFocus& focus, Key key) {
             focus.Next();
             return true;
         case Key::Enter:
-            // On the play screen Enter is PLAY until the player moves the focus; Space always is.
-            if (&focus == play.focus && !focus.FrameShown()) {
-                return false;
-            }
-            focus.Press();
-            return true;
         case Key::Space:
-            if (&focus == play.focus) {
+            // On the play screen Space is always PLAY, and Enter until the focus was moved.
+            if (&focus == play.focus && (key == Key::Space || !focus.FrameShown())) {
                 return false;
             }
             focus.Press();
