@@ -167,9 +167,12 @@ void Stage::HandleInput() {
                 break;
         }
     }
+    // Found again after any input: the mouse moved, or a press or a key changed what lies
+    // under it.
+    if (!input_.empty()) {
+        hovered_ = mouse_ ? ButtonAt(mouseAt_.x, mouseAt_.y) : nullptr;
+    }
     input_.clear();
-    // Found again every frame: what lies under a resting mouse changes with the screens.
-    hovered_ = mouse_ ? ButtonAt(mouseAt_.x, mouseAt_.y) : nullptr;
 }
 
 void Stage::CreatePass(Element& element) {
