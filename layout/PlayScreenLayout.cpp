@@ -94,9 +94,9 @@ constexpr float kSoundWidth = 230.0f;
 constexpr float kExitFont = 30.0f;
 
 // Plates over the big display's message side (its centre, in the screen's units).
-constexpr float kDisplayPlateX = kDisplayX + kDisplayMessageX - 6.0f;
+constexpr float kDisplayPlateX = kDisplayX + kDisplayMessageX - 12.0f;
 constexpr float kDisplayPlateY = kDisplayY;
-constexpr float kDisplayPlateWidth = 250.0f;
+constexpr float kDisplayPlateWidth = 244.0f;
 constexpr float kDisplayPlateHeight = 140.0f;
 
 // Messages over the ball rack, where nothing else is read while they show.
