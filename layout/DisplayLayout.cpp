@@ -75,8 +75,8 @@ BigDisplayCtrl& BuildBigDisplay(Element& parent, SpriteCatalog& sprites) {
     msgExtra.SetSize(mw, mw);
     AddShadow(AddText(msgExtra, "msgExtraValue", "", 72.0f, kYellow, 0.0f, -40.0f, mw, 90.0f))
         .Hide();
-    AddShadow(AddStaticText(msgExtra, "label", "EXTRA\nBALL|BOLA\nEXTRA|BOLA\nEXTRA", 50.0f,
-                            kGold, 0.0f, 0.0f, mw, mw));
+    AddShadow(AddStaticText(msgExtra, "label", "EXTRA\nBALL|BOLA\nEXTRA|BOLA\nEXTRA", 50.0f, kGold,
+                            0.0f, 0.0f, mw, mw));
 
     Element& msgPay = display.AddChild("msgPay");
     msgPay.SetPosition(mx, 0.0f);

@@ -176,10 +176,9 @@ void BigDisplayCtrl::PriceStep() {
 }
 
 void BigDisplayCtrl::RemapReferences(const CloneMap& map) {
-    for (Element** ref :
-         {&bolin, &bigBall, &extra, &scratch, &msgDroping, &msgPlay, &msgExtra, &msgPay, &bigBalNum,
-          &extraValue, &msgPlayOutline, &msgExtraValue, &msgPayValue, &extraPriceWord,
-          &extraFreeWord}) {
+    for (Element** ref : {&bolin, &bigBall, &extra, &scratch, &msgDroping, &msgPlay, &msgExtra,
+                          &msgPay, &bigBalNum, &extraValue, &msgPlayOutline, &msgExtraValue,
+                          &msgPayValue, &extraPriceWord, &extraFreeWord}) {
         if (*ref != nullptr) {
             map.Remap(*ref);
         }
