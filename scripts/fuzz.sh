@@ -20,7 +20,8 @@ readers=(platform/PreferenceText.cpp platform/KeyValueText.cpp platform/TextNumb
   tests/fuzz/PreferenceChecks.cpp "${readers[@]}"
 "$clang" "${flags[@]}" -o "$out/fuzz_settings" tests/fuzz/FuzzSettings.cpp \
   tests/fuzz/SettingsChecks.cpp tests/fuzz/PreferenceChecks.cpp "${readers[@]}" \
-  app/game/GameSettings.cpp platform/SafeFile.cpp platform/SystemClock.cpp
+  app/game/GameSettings.cpp platform/SafeFile.cpp platform/OutputFile.cpp platform/FileLock.cpp \
+  platform/SystemClock.cpp
 for target in preferences settings; do
   corpus="$out/corpus_$target"
   mkdir -p "$corpus"
