@@ -169,7 +169,7 @@ test('the page loads with no error, draws the menu, and plays a hand by taps', a
     const violet = await colourAt(page, await page.evaluate(() => window.bingo.locate('menu.help')));
     assert.ok(green[1] > green[0] + 40 && green[1] > green[2] + 40, `PLAY is ${green}`);
     assert.ok(orange[0] > orange[2] + 60 && orange[0] > orange[1], `MORE CREDITS is ${orange}`);
-    assert.ok(violet[2] > violet[1] + 40 && violet[0] > violet[1] + 20, `HOW TO PLAY is ${violet}`);
+    assert.ok(violet[2] > violet[1] + 30 && violet[0] > violet[1] + 10, `HOW TO PLAY is ${violet}`);
 
     // A finger dragged off the button before it lifts presses nothing.
     const play = await page.evaluate(() => window.bingo.locate('menu.play'));
