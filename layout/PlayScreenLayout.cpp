@@ -316,8 +316,9 @@ void BuildPrompts(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
     ctrl.pausedMark = &AddDisplayPlate(screen, sprites, "paused", "PAUSED|PAUSA|PAUSA", 44.0f);
     Element& scratch =
         AddDisplayPlate(screen, sprites, "scratchPrompt", "SCRATCH!|FILAR!|¡ARAÑAR!", 38.0f);
+    // The words swell; the plate stays where the layout puts it.
     const GameCtrl* c = &ctrl;
-    scratch.AddObject<Pulse>([c] { return c->WaitsForScratch(); });
+    scratch.Child(0)->AddObject<Pulse>([c] { return c->WaitsForScratch(); });
     ctrl.scratchPrompt = &scratch;
 }
 
@@ -379,7 +380,6 @@ void BuildWinBanner(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
         c.Hide();
         show.coins.push_back(&c);
     }
-    show.fallHeight = kHeight + kCoinRise;
     AddImage(body, "plate", sprites.Load("win_banner"), 0.0f, 0.0f, kWidth, kHeight);
     Element& title =
         AddText(body, "title", "", 44.0f, kLabelGold, 0.0f, 70.0f, kWidth - 90.0f, 56.0f);
@@ -471,7 +471,7 @@ void BuildSimulatorPanel(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl
 // Where the pattern panel does not fit beside the cards, it folds behind a button of its own
 // that shows and hides it. The wide layout has room for it, so the button starts hidden.
 Element& BuildPrizesButton(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
-    Element& button = AddImage(screen, "prizesButton", sprites.Load("button_grey"), 0.0f, kExitY,
+    Element& button = AddImage(screen, "prizesButton", sprites.Load(kButtonGo), 0.0f, kExitY,
                                kExitWidth, kExitHeight);
     GameCtrl* c = &ctrl;
     button.button = Button{true, [c] {

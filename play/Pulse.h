@@ -8,8 +8,8 @@
 namespace bingo {
 
 /// Swells its element a little and lets it settle, slowly (well under one swell a second),
-/// while `when` holds: a button or a prompt that waits for the player. Back to its own size
-/// otherwise.
+/// while `when` holds: a button or a prompt that waits for the player. Back to the size it
+/// had when the swelling began otherwise.
 class Pulse : public ScreenObject {
 public:
     static constexpr float kSeconds = 1.2f;
@@ -23,6 +23,8 @@ private:
     std::function<bool()> when_;
     float time_ = 0.0f;
     bool pulsing_ = false;
+    float baseX_ = 1.0f;
+    float baseY_ = 1.0f;
 };
 
 }  // namespace bingo

@@ -129,9 +129,9 @@ void WinShow::Place() {
             continue;
         }
         coins[k]->SetShown(k < falling);
-        if (k < falling && coins[k]->Parent() != nullptr) {
-            PlaceCoin(*coins[k], static_cast<int32_t>(k), time_, coins[k]->Parent()->size.x,
-                      fallHeight, coinSpeed);
+        if (const Element* shower = coins[k]->Parent(); k < falling && shower != nullptr) {
+            PlaceCoin(*coins[k], static_cast<int32_t>(k), time_, shower->size.x, shower->size.y,
+                      coinSpeed);
         }
     }
     // Each flash is half lit, half dim; a settled banner leaves the patterns lit.

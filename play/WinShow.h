@@ -21,8 +21,8 @@ namespace bingo {
 class WinShow : public ScreenObject {
 public:
     static constexpr int32_t kCards = 4;
-    /// The names of at most this many prize kinds are written; the rest are counted.
-    static constexpr int32_t kNamesShown = 2;
+    /// The name of the largest prize kind won is written; the rest are counted.
+    static constexpr int32_t kNamesShown = 1;
     static constexpr float kPopSeconds = 0.25f;
     static constexpr float kShakeSeconds = 0.5f;
     static constexpr float kGlowPerSecond = 1.2f;
@@ -35,10 +35,9 @@ public:
     Element* title = nullptr;
     Element* names = nullptr;
     Element* amount = nullptr;
+    /// The coins, children of one element whose rectangle they fall through.
     std::vector<Element*> coins;
-    /// How far the coins fall, top to bottom, in the body's units.
-    float fallHeight = 400.0f;
-    float coinSpeed = 300.0f;
+    float coinSpeed = 300.0f;  // units per second
     // Set by the play controller.
     std::array<BingoCard*, kCards> cards{};
     AudioCtrl* audioCtrl = nullptr;

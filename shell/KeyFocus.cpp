@@ -204,7 +204,7 @@ float KeyFocus::CornerRadius(Vec2 button) {
     // thinner than it is wide).
     const float shorter = std::min(button.x, button.y) + 2.0f * kMargin;
     const float longer = std::max(button.x, button.y) + 2.0f * kMargin;
-    if (longer < shorter * 1.15f) {
+    if (longer < shorter * 1.02f) {
         return shorter / 2.0f;
     }
     return std::min(kCornerRadius, shorter / 2.0f);
