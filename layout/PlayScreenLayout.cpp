@@ -386,7 +386,7 @@ void BuildWinBanner(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
     title.text->bold = true;
     AddRim(title, 3.0f);
     show.title = &title;
-    Element& names = AddText(body, "names", "", 28.0f, kCream, 0.0f, 16.0f, kWidth - 70.0f, 44.0f);
+    Element& names = AddText(body, "names", "", 34.0f, kCream, 0.0f, 14.0f, kWidth - 70.0f, 50.0f);
     AddRim(names, 2.0f);
     show.names = &names;
     Element& amount =
