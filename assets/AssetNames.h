@@ -127,7 +127,7 @@ inline constexpr int kChuteBendHeight = kChuteBendY + kChuteBendRadius + kChuteH
 
 // Pictures that the screen layout places itself. White or grey sprites
 // (card_bg, mini_cell, plain, ball_template) are meant to be tinted by an image colour.
-inline constexpr std::array<SpriteSpec, 26> kLayoutSprites{{
+inline constexpr std::array<SpriteSpec, 30> kLayoutSprites{{
     {"background", 1920, 1080},
     {"card_bg", 580, 300},
     {"panel_bg", 320, 400},
@@ -140,16 +140,20 @@ inline constexpr std::array<SpriteSpec, 26> kLayoutSprites{{
     {"button_orange", 240, 112},
     {"button_red", 240, 112},
     {"button_grey", 240, 112},
+    {"button_violet", 240, 112},
     {"button_round", 112, 112},
     {"heart", 112, 100},
     {"free_extra", 256, 64},
     {"extra_blue", 256, 64},
     {"jackpot_win", 960, 540},
+    {"win_banner", 780, 236},
+    {"win_glow", 540, 228},
     {"ball_template", kSmallBall, kSmallBall},
     {"track_rail", 128, 28},
     {"speed_bar", 288, 24},
     {"speed_knob", 40, 40},
     {"plain", 8, 8},
+    {"focus_corner", 48, 48},
     {"win_badge", 100, 32},
     {"coin", 64, 64},
     {"chute_tube", 2 * kChuteHalfWidth, 32},

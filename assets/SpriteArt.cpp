@@ -370,6 +370,43 @@ void button(Image& img, Rgba base) {
                darken(base, 0.25f), 3.5f, 0.42f);
 }
 
+// The plate of a paid hand's banner: a gold rim round a deep red, glossy field, with a row of
+// little lamps along the rim as on a machine's marquee.
+void winBanner(Image& img) {
+    const float w = fw(img.width());
+    const float h = fw(img.height());
+    tileShadow(img, 6, 36, 0.55f, 6.0f);
+    glossyTile(img, 4, 3, w - 4, h - 8, 38, kGoldDark, rgb(0xFFE27A), rgb(0xD08A00), 5, 0.0f);
+    glossyTile(img, 16, 15, w - 16, h - 20, 28, rgb(0x3A0010), rgb(0xC41838), rgb(0x5A0014), 2.5f,
+               0.35f);
+    // Lamps along the top and bottom of the rim.
+    const int lamps = 22;
+    for (int i = 0; i < lamps; ++i) {
+        const float x = 44 + (w - 88) * fw(i) / fw(lamps - 1);
+        for (const float y : {9.5f, h - 13.5f}) {
+            fillSdf(
+                img, [&](float px, float py) { return sdCircle(px, py, x, y, 3.6f); },
+                radial(rgb(0xFFFFF0), rgb(0xFFB020), x - 1, y - 1, 4.5f));
+        }
+    }
+}
+
+// The glow behind a big win's banner: warm light fading out from the middle, white to be
+// dimmed by the banner's own pulse.
+void winGlow(Image& img) {
+    const float w = fw(img.width());
+    const float h = fw(img.height());
+    fillSdf(
+        img, [&](float, float) { return -1.0f; },
+        [&](float x, float y) {
+            const float dx = (x - w / 2) / (w / 2);
+            const float dy = (y - h / 2) / (h / 2);
+            const float d = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+            const float a = std::pow(1.0f - d, 0.7f);
+            return withAlpha(mix(rgb(0xFF8A00), rgb(0xFFF0A0), a), 0.9f * a);
+        });
+}
+
 void jackpotCelebration(Image& img) {
     const float cx = 480, cy = 270;
     sunburst(img, cx, cy, 120, 270, 24, 0, withAlpha(rgb(0xFFD84A), 0.9f),
@@ -665,6 +702,20 @@ void winBadge(Image& img) {
                1.0f, 0.12f);
 }
 
+// The top-left quarter of the keyboard's rounded focus frame, white to be tinted: a ring
+// round the picture's bottom-right corner, as thick as the frame's sides at its usual size.
+void focusCorner(Image& img) {
+    const float r = fw(img.width());
+    const float thickness = r * 0.19f;
+    fillSdf(
+        img,
+        [&](float x, float y) {
+            const float d = std::hypot(x - r, y - r);
+            return std::max(d - r, r - thickness - d);
+        },
+        solid(kWhite));
+}
+
 // A gold coin of the jackpot shower, face on, with an embossed star.
 void coin(Image& img) {
     const float c = fw(img.width()) / 2.0f;
@@ -843,6 +894,8 @@ std::optional<Image> SpriteArt::draw(std::string_view name) const {
         button(img, rgb(0xD8202A));
     } else if (name == "button_grey") {
         button(img, rgb(0x7A808C));
+    } else if (name == "button_violet") {
+        button(img, rgb(0x8A44D8));
     } else if (name == "button_round") {
         roundButton(img);
     } else if (name == "heart") {
@@ -853,6 +906,10 @@ std::optional<Image> SpriteArt::draw(std::string_view name) const {
         marker(img, rgb(0x2C8CEA), rgb(0x08307A), false);
     } else if (name == "jackpot_win") {
         jackpotCelebration(img);
+    } else if (name == "win_banner") {
+        winBanner(img);
+    } else if (name == "win_glow") {
+        winGlow(img);
     } else if (name == "ball_template") {
         ballSprite(img, rgb(0xF4F4F4));
     } else if (name == "track_rail") {
@@ -864,6 +921,8 @@ std::optional<Image> SpriteArt::draw(std::string_view name) const {
     } else if (name == "plain") {
         fillSdf(
             img, [](float, float) { return -1.0f; }, solid(kWhite));
+    } else if (name == "focus_corner") {
+        focusCorner(img);
     } else if (name == "win_badge") {
         winBadge(img);
     } else if (name == "coin") {

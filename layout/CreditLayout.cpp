@@ -1,5 +1,6 @@
 #include "layout/CreditLayout.h"
 
+#include "layout/ButtonColours.h"
 #include "layout/ElementParts.h"
 #include "layout/MenuLayout.h"
 
@@ -61,32 +62,37 @@ CreditScreen BuildCreditScreen(Element& parent, SpriteCatalog& sprites, MainCtrl
     // The two offers.
     Element& free = AddOffer(root, sprites, "freeOffer", -kOfferX,
                              "FREE EVERY 12 HOURS|GRÁTIS A CADA 12 HORAS|GRATIS CADA 12 HORAS",
-                             "button_green", [m] { m->OnFreeCredits(); });
+                             kButtonMain, [m] { m->OnFreeCredits(); });
     screen.btFree = &free;
     main.btFreeObj = &free;
     main.btFreeText = free.Child(0);
     Element& video =
         AddOffer(root, sprites, "videoOffer", kOfferX, "WATCH AND WIN|ASSISTA E GANHE|MIRA Y GANA",
-                 "button_orange", [m] { m->OnVideoReward(); });
+                 kButtonOffer, [m] { m->OnVideoReward(); });
     screen.btVideo = &video;
     main.btVideoObj = &video;
     main.btVideoText = video.Child(0);
 
-    // The five packages.
+    // The five packages. Nothing is sold: a press is only noted in the debug log, so they are
+    // drawn as buttons that do nothing, and say why.
     AddStaticText(root, "packages", "CREDIT PACKAGES|PACOTES DE CRÉDITOS|PAQUETES DE CRÉDITOS",
-                  36.0f, kShellGold, 0.0f, -125.0f, 1400.0f, 50.0f)
+                  36.0f, kShellGold, 0.0f, -105.0f, 1400.0f, 50.0f)
         .shadow = Effect{kShellShadow, {2.0f, -2.0f}};
+    AddStaticText(root, "notSold",
+                  "NOTHING IS SOLD IN THIS VERSION|NADA É VENDIDO NESTA VERSÃO|NADA SE VENDE EN "
+                  "ESTA VERSIÓN",
+                  28.0f, kShellCream, 0.0f, -148.0f, 1400.0f, 40.0f);
     for (int32_t i = 0; i < MainCtrl::kPackages; ++i) {
         const float x = (static_cast<float>(i) - 2.0f) * kPackagePitch;
-        Element& buy =
-            AddShellButton(root, sprites, "btBuy", "button_blue", "", 30.0f, x, kPackageY,
-                           kPackageWidth, kPackageHeight, [m, i] { m->OnBuyCredit(i); });
+        Element& buy = AddShellButton(root, sprites, "btBuy", kButtonOffer, "", 30.0f, x, kPackageY,
+                                      kPackageWidth, kPackageHeight, [m, i] { m->OnBuyCredit(i); });
+        buy.button->looksDisabled = true;
         screen.btBuy[static_cast<size_t>(i)] = &buy;
         main.btBuyText[static_cast<size_t>(i)] = buy.Child(0);
     }
 
     screen.btBack =
-        &AddShellButton(root, sprites, "btBack", "button_red", "MENU|MENU|MENÚ", 44.0f, 0.0f,
+        &AddShellButton(root, sprites, "btBack", kButtonBack, "MENU|MENU|MENÚ", 44.0f, 0.0f,
                         -385.0f, 320.0f, 96.0f, [m] { m->OnClickMainMenuFromCredit(); });
     std::vector<Element*> buttons{screen.btFree, screen.btVideo};
     buttons.insert(buttons.end(), screen.btBuy.begin(), screen.btBuy.end());

@@ -23,8 +23,9 @@ Element& AddImage(Element& parent, const char* name, float x, float y, float w, 
     return e;
 }
 
-void AddShadow(Element& e) {
+Element& AddShadow(Element& e) {
     e.shadow = Effect{kTextShadow, {3.0f, -3.0f}};
+    return e;
 }
 
 }  // namespace
@@ -46,10 +47,19 @@ BigDisplayCtrl& BuildBigDisplay(Element& parent, SpriteCatalog& sprites) {
     AddText(bigBall, "bigBalNum", "", 104.0f, BigDisplayCtrl::kNumberBlack, 0.0f, -4.0f, ball,
             ball);
     Element& extra = AddImage(display, "extra", px, 0.0f, kDisplayBadgeWidth, kDisplayBadgeHeight);
-    // Dark rim: the price blinks green, also over the green free badge.
-    AddText(extra, "extraValue", "", 60.0f, kWhite, 0.0f, 0.0f, kDisplayBadgeWidth,
-            kDisplayBadgeHeight)
+    // Dark rim: the price blinks green. The priced badge names its number a price; the free
+    // one says FREE where a 0 would stand.
+    AddText(extra, "extraValue", "", 56.0f, kWhite, 0.0f, -14.0f, kDisplayBadgeWidth,
+            kDisplayBadgeHeight - 44.0f)
         .outline = Effect{kTextRim, {2.0f, -2.0f}};
+    Element& priceWord = AddStaticText(extra, "priceWord", "PRICE|PREÇO|PRECIO", 26.0f, kWhite,
+                                       0.0f, 34.0f, kDisplayBadgeWidth - 40.0f, 34.0f);
+    priceWord.text->bold = true;
+    priceWord.outline = Effect{kTextRim, {2.0f, -2.0f}};
+    Element& free = AddStaticText(extra, "freeWord", "FREE|GRÁTIS|GRATIS", 50.0f, kWhite, 0.0f,
+                                  0.0f, kDisplayBadgeWidth - 30.0f, kDisplayBadgeHeight - 20.0f);
+    free.text->bold = true;
+    free.outline = Effect{kTextRim, {2.0f, -2.0f}};
     AddImage(display, "scratch", px, 0.0f, ball, ball);
 
     // The message layer.
@@ -59,12 +69,14 @@ BigDisplayCtrl& BuildBigDisplay(Element& parent, SpriteCatalog& sprites) {
                                   56.0f, BigDisplayCtrl::kPlayYellow, mx, 0.0f, mw, mw);
     play.outline = Effect{BigDisplayCtrl::kPlayOutlineOn, {3.0f, -3.0f}};
 
+    // The price stands once, on the badge: the message's copy of it is kept out of sight.
     Element& msgExtra = display.AddChild("msgExtra");
     msgExtra.SetPosition(mx, 0.0f);
     msgExtra.SetSize(mw, mw);
-    AddShadow(AddText(msgExtra, "msgExtraValue", "", 72.0f, kYellow, 0.0f, -40.0f, mw, 90.0f));
-    AddStaticText(msgExtra, "label", "EXTRA BALL|BOLA EXTRA|BOLA EXTRA", 34.0f, kGold, 0.0f, 60.0f,
-                  mw, 50.0f);
+    AddShadow(AddText(msgExtra, "msgExtraValue", "", 72.0f, kYellow, 0.0f, -40.0f, mw, 90.0f))
+        .Hide();
+    AddShadow(AddStaticText(msgExtra, "label", "EXTRA\nBALL|BOLA\nEXTRA|BOLA\nEXTRA", 50.0f, kGold,
+                            0.0f, 0.0f, mw, mw));
 
     Element& msgPay = display.AddChild("msgPay");
     msgPay.SetPosition(mx, 0.0f);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "play/Lamp.h"
 #include "play/TextLang.h"
 
 namespace bingo {
@@ -29,6 +30,18 @@ Element& AddStaticText(Element& parent, const char* name, std::string text, floa
     Element& e = AddText(parent, name, std::move(text), fontSize, color, x, y, w, h, align);
     e.AddObject<TextLang>();
     return e;
+}
+
+Element& AddLamp(Element& button, SpriteCatalog& sprites, float x, float y, float size) {
+    Element& lamp = AddImage(button, "lamp", sprites.Load("ball_template"), x, y, size, size);
+    lamp.image->color = Lamp::kDark;
+    return lamp;
+}
+
+Element& AddLampBar(Element& button, SpriteCatalog& sprites, float x, float y, float w, float h) {
+    Element& lamp = AddImage(button, "lamp", sprites.Load("plain"), x, y, w, h);
+    lamp.image->color = Lamp::kDark;
+    return lamp;
 }
 
 }  // namespace bingo

@@ -5,6 +5,7 @@
 #include "runtime/Color.h"
 #include "runtime/Element.h"
 #include "runtime/Sprite.h"
+#include "runtime/SpriteCatalog.h"
 #include "runtime/TextAlign.h"
 
 namespace bingo {
@@ -21,5 +22,11 @@ Element& AddText(Element& parent, const char* name, std::string text, float font
 /// it is first shown.
 Element& AddStaticText(Element& parent, const char* name, std::string text, float fontSize,
                        Color color, float x, float y, float w, float h, TextAlign align = {});
+
+/// A lamp of size units (a glossy dot that play/Lamp colours) at (x, y) on a button: it
+/// says whether the button's setting is on or chosen. Starts dark.
+Element& AddLamp(Element& button, SpriteCatalog& sprites, float x, float y, float size);
+/// As AddLamp, a flat strip of w x h units, for a row of choices where one is lit.
+Element& AddLampBar(Element& button, SpriteCatalog& sprites, float x, float y, float w, float h);
 
 }  // namespace bingo

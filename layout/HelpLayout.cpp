@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "layout/ButtonColours.h"
+#include "layout/ButtonLook.h"
 #include "layout/ElementParts.h"
 #include "layout/MenuLayout.h"
 #include "model/SlotConf.h"
@@ -220,7 +222,7 @@ HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& ma
                   {TextAlign::Horizontal::Right, TextAlign::Vertical::Middle});
     HelpCtrl* h = &help;
     screen.btExtraDown =
-        &AddShellButton(root, sprites, "btExtraDown", "button_round", "−", 64.0f, -185.0f, y,
+        &AddShellButton(root, sprites, "btExtraDown", kButtonSettingStep, "−", 64.0f, -185.0f, y,
                         100.0f, 100.0f, [h] { h->OnClickExtra(false); });
     Element& box = root.AddChild("extraBox");
     box.image = Image{sprites.Load("counter_bg"), kShellWhite};
@@ -230,19 +232,22 @@ HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& ma
     value.text = Text{std::to_string(help.extraAuto), 54.0f, kShellGold, {}};
     value.SetSize(150.0f, 90.0f);
     help.txtExtraAuto = &value;
-    screen.btExtraUp = &AddShellButton(root, sprites, "btExtraUp", "button_round", "+", 64.0f,
+    screen.btExtraUp = &AddShellButton(root, sprites, "btExtraUp", kButtonSettingStep, "+", 64.0f,
                                        85.0f, y, 100.0f, 100.0f, [h] { h->OnClickExtra(true); });
+    // At either end of the limit a step changes nothing: that button looks it.
+    screen.btExtraDown->AddObject<ButtonLook>(
+        [h] { return h->extraAuto > HelpCtrl::kExtraAutoMin; });
+    screen.btExtraUp->AddObject<ButtonLook>([h] { return h->extraAuto < HelpCtrl::kExtraAutoMax; });
     AddStaticText(root, "extraUnit", "BALLS|BOLAS|BOLAS", 32.0f, kShellCream, 250.0f, y, 200.0f,
                   60.0f, {TextAlign::Horizontal::Left, TextAlign::Vertical::Middle});
 
     MainCtrl* m = &main;
     screen.btContinue =
-        &AddShellButton(root, sprites, "btContinue", "button_green", "CONTINUE|CONTINUAR|CONTINUAR",
+        &AddShellButton(root, sprites, "btContinue", kButtonBack, "CONTINUE|CONTINUAR|CONTINUAR",
                         40.0f, 755.0f, y, 300.0f, 112.0f, [m] { m->OnClickHelpNextPage(); });
-    screen.btAutoStops =
-        &AddShellButton(root, sprites, "btAutoStops", "button_blue",
-                        "AUTO\nSTOPS|PARADAS\nDO AUTO|PARADAS\nDEL AUTO", 28.0f, 470.0f, y, 240.0f,
-                        112.0f, [m] { m->OnClickAutoStops(false); });
+    screen.btAutoStops = &AddShellButton(
+        root, sprites, "btAutoStops", kButtonGo, "AUTO\nSTOPS|PARADAS\nDO AUTO|PARADAS\nDEL AUTO",
+        28.0f, 470.0f, y, 240.0f, 112.0f, [m] { m->OnClickAutoStops(false); });
     screen.focus =
         &AddKeyFocus(root, sprites,
                      {screen.btContinue, screen.btExtraDown, screen.btExtraUp, screen.btAutoStops});

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "layout/ButtonColours.h"
+#include "layout/ButtonLook.h"
 #include "layout/ElementParts.h"
 #include "play/TextLang.h"
 
@@ -91,19 +93,6 @@ Element& AddShellScreenRoot(Element& parent, SpriteCatalog& sprites, const char*
     return root;
 }
 
-KeyFocus& AddKeyFocus(Element& root, SpriteCatalog& sprites, std::vector<Element*> buttons) {
-    KeyFocus& focus = root.AddObject<KeyFocus>();
-    focus.buttons = std::move(buttons);
-    Element& frame = root.AddChild("focusFrame");
-    const Sprite plain = sprites.Load("plain");
-    for (const char* side : {"top", "bottom", "left", "right"}) {
-        frame.AddChild(side).image = Image{plain, kShellFocus};
-    }
-    frame.Hide();
-    focus.frame = &frame;
-    return focus;
-}
-
 namespace {
 
 // One button of the menu: where it stands, how it looks, what it does and where the screen
@@ -130,37 +119,37 @@ constexpr float kRowBottom = -340.0f;
 constexpr float kSmallPitch = 155.0f;
 
 constexpr std::array<MenuButtonSpec, 14> kMenuButtons{{
-    {"btPlay", "button_green", "PLAY|JOGAR|JUGAR", 92.0f, 0.0f, -40.0f, 560.0f, 190.0f,
+    {"btPlay", kButtonMain, "PLAY|JOGAR|JUGAR", 92.0f, 0.0f, -40.0f, 560.0f, 190.0f,
      [](MainCtrl& m) { m.OnClickMainGame(); }, &MenuScreen::btPlay},
-    {"btHelp", "button_blue", "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR", 44.0f, -250.0f, -232.0f, 440.0f,
+    {"btHelp", kButtonGo, "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR", 44.0f, -250.0f, -232.0f, 440.0f,
      130.0f, [](MainCtrl& m) { m.OnClickHelp(true); }, &MenuScreen::btHelp},
-    {"btMoreCredit", "button_orange", "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 44.0f, 250.0f,
+    {"btMoreCredit", kButtonOffer, "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 44.0f, 250.0f,
      -232.0f, 440.0f, 130.0f, [](MainCtrl& m) { m.OnClickMoreCredit(); },
      &MenuScreen::btMoreCredit},
-    {"btMoreGames", "button_blue", "MORE GAMES|MAIS JOGOS|MÁS JUEGOS", 32.0f, -250.0f, -372.0f,
-     330.0f, 92.0f, [](MainCtrl& m) { m.OnClickMoreGames(); }, &MenuScreen::btMoreGames},
-    {"btFacebook", "button_blue", "FOLLOW US|SIGA-NOS|SÍGUENOS", 32.0f, 250.0f, -372.0f, 330.0f,
-     92.0f, [](MainCtrl& m) { m.OnClickFacebook(); }, &MenuScreen::btFacebook},
-    {"btFigures", "button_blue", "YOUR FIGURES|SEUS NÚMEROS|TUS CIFRAS", 30.0f, kLeftX, kRowTop,
-     380.0f, 110.0f, [](MainCtrl& m) { m.OnClickFigures(); }, &MenuScreen::btFigures},
-    {"btRecall", "button_blue", "LAST HANDS|ÚLTIMAS RODADAS|ÚLTIMAS PARTIDAS", 30.0f, kLeftX,
+    {"btMoreGames", kButtonGo, "MORE GAMES|MAIS JOGOS|MÁS JUEGOS", 32.0f, -250.0f, -372.0f, 330.0f,
+     92.0f, [](MainCtrl& m) { m.OnClickMoreGames(); }, &MenuScreen::btMoreGames},
+    {"btFacebook", kButtonGo, "FOLLOW US|SIGA-NOS|SÍGUENOS", 32.0f, 250.0f, -372.0f, 330.0f, 92.0f,
+     [](MainCtrl& m) { m.OnClickFacebook(); }, &MenuScreen::btFacebook},
+    {"btFigures", kButtonGo, "YOUR FIGURES|SEUS NÚMEROS|TUS CIFRAS", 30.0f, kLeftX, kRowTop, 380.0f,
+     110.0f, [](MainCtrl& m) { m.OnClickFigures(); }, &MenuScreen::btFigures},
+    {"btRecall", kButtonGo, "LAST HANDS|ÚLTIMAS RODADAS|ÚLTIMAS PARTIDAS", 30.0f, kLeftX,
      kRowMiddle, 380.0f, 110.0f, [](MainCtrl& m) { m.OnClickRecall(); }, &MenuScreen::btRecall},
-    {"btAutoStops", "button_blue", "AUTO STOPS|PARADAS DO AUTO|PARADAS DEL AUTO", 30.0f, kLeftX,
+    {"btAutoStops", kButtonGo, "AUTO STOPS|PARADAS DO AUTO|PARADAS DEL AUTO", 30.0f, kLeftX,
      kRowBottom, 380.0f, 110.0f, [](MainCtrl& m) { m.OnClickAutoStops(true); },
      &MenuScreen::btAutoStops},
-    {"btSound", "button_orange", SoundLevel::kCaptionOn, 30.0f, kRightX, kRowTop, 380.0f, 110.0f,
+    {"btSound", kButtonSetting, SoundLevel::kCaptionOn, 30.0f, kRightX, kRowTop, 380.0f, 110.0f,
      [](MainCtrl& m) { m.OnClickSound(); }, &MenuScreen::btSound},
-    {"btVolumeDown", "button_round", "−", 56.0f, kRightX - kSmallPitch, kRowMiddle, 90.0f, 90.0f,
-     [](MainCtrl& m) { m.OnClickVolume(false); }, &MenuScreen::btVolumeDown},
-    {"btVolumeUp", "button_round", "+", 56.0f, kRightX + kSmallPitch, kRowMiddle, 90.0f, 90.0f,
+    {"btVolumeDown", kButtonSettingStep, "−", 56.0f, kRightX - kSmallPitch, kRowMiddle, 90.0f,
+     90.0f, [](MainCtrl& m) { m.OnClickVolume(false); }, &MenuScreen::btVolumeDown},
+    {"btVolumeUp", kButtonSettingStep, "+", 56.0f, kRightX + kSmallPitch, kRowMiddle, 90.0f, 90.0f,
      [](MainCtrl& m) { m.OnClickVolume(true); }, &MenuScreen::btVolumeUp},
     // Each language's button is written in that language, so a player can find their own.
-    {"btEnglish", "button_blue", "ENGLISH", 20.0f, kRightX - kSmallPitch, kRowBottom, 148.0f, 90.0f,
-     [](MainCtrl& m) { m.OnClickLanguage(0); }, &MenuScreen::btEnglish},
-    {"btPortuguese", "button_blue", "PORTUGUÊS", 20.0f, kRightX, kRowBottom, 148.0f, 90.0f,
+    {"btEnglish", kButtonSetting, "ENGLISH", 20.0f, kRightX - kSmallPitch, kRowBottom, 148.0f,
+     90.0f, [](MainCtrl& m) { m.OnClickLanguage(0); }, &MenuScreen::btEnglish},
+    {"btPortuguese", kButtonSetting, "PORTUGUÊS", 20.0f, kRightX, kRowBottom, 148.0f, 90.0f,
      [](MainCtrl& m) { m.OnClickLanguage(1); }, &MenuScreen::btPortuguese},
-    {"btSpanish", "button_blue", "ESPAÑOL", 20.0f, kRightX + kSmallPitch, kRowBottom, 148.0f, 90.0f,
-     [](MainCtrl& m) { m.OnClickLanguage(2); }, &MenuScreen::btSpanish},
+    {"btSpanish", kButtonSetting, "ESPAÑOL", 20.0f, kRightX + kSmallPitch, kRowBottom, 148.0f,
+     90.0f, [](MainCtrl& m) { m.OnClickLanguage(2); }, &MenuScreen::btSpanish},
 }};
 
 }  // namespace
@@ -185,6 +174,19 @@ MenuScreen BuildMenuScreen(Element& parent, SpriteCatalog& sprites, ShellSetting
                            spec.x, spec.y, spec.width, spec.height, [m, press] { press(*m); });
         menu.*spec.slot = &button;
         menu.buttons.push_back(&button);
+    }
+    // At either end of the volume a step changes nothing: that button looks it.
+    menu.btVolumeDown->AddObject<ButtonLook>(
+        [m] { return m->sound == nullptr || m->sound->Volume() > 0; });
+    menu.btVolumeUp->AddObject<ButtonLook>(
+        [m] { return m->sound == nullptr || m->sound->Volume() < SoundLevel::kVolumeMax; });
+    // Lamps say what is on and what is chosen: the sound, and the language in force.
+    menu.soundLamp = &AddLamp(*menu.btSound, sprites, -150.0f, 2.0f, 28.0f);
+    for (Element* language : {menu.btEnglish, menu.btPortuguese, menu.btSpanish}) {
+        main.languageLamps[static_cast<size_t>(language == menu.btEnglish      ? 0
+                                               : language == menu.btPortuguese ? 1
+                                                                               : 2)] =
+            &AddLampBar(*language, sprites, 0.0f, -31.0f, 104.0f, 9.0f);
     }
     AddStaticText(root, "volumeLabel", "VOLUME|VOLUME|VOLUMEN", 26.0f, kShellCream, kRightX,
                   kRowMiddle + 30.0f, 200.0f, 34.0f);

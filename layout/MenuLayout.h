@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/FocusFrame.h"
 #include "platform/DebugLog.h"
 #include "platform/WebOpener.h"
 #include "play/AudioCtrl.h"
@@ -34,7 +35,6 @@ inline constexpr Color kShellGold = Color::FromRgb(0xFFD24A);
 inline constexpr Color kShellCream = Color::FromRgb(0xFFF4D6);
 inline constexpr Color kShellShadow{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr Color kShellRim = Color::FromRgb(0x4A1E00);
-inline constexpr Color kShellFocus = Color::FromRgb(0xFFE680);
 
 /// A button: the sprite's face with a translated caption as child 0, running onClick.
 Element& AddShellButton(Element& parent, SpriteCatalog& sprites, const char* name,
@@ -42,10 +42,6 @@ Element& AddShellButton(Element& parent, SpriteCatalog& sprites, const char* nam
                         float w, float h, std::function<void()> onClick);
 /// A new child of parent for a screen root: the canvas, with the background picture as child 0.
 Element& AddShellScreenRoot(Element& parent, SpriteCatalog& sprites, const char* name);
-/// The keyboard focus of a screen over its buttons, in Tab order, attached to root with its
-/// frame as root's last child; build it after everything else of the screen, so that the
-/// frame is drawn on top.
-KeyFocus& AddKeyFocus(Element& root, SpriteCatalog& sprites, std::vector<Element*> buttons);
 
 /// The main menu and its buttons.
 struct MenuScreen {
@@ -69,6 +65,8 @@ struct MenuScreen {
     Element* btSpanish = nullptr;
     /// The volume, between its − and +.
     Element* txtVolume = nullptr;
+    /// Lit while the sound is on.
+    Element* soundLamp = nullptr;
     /// The menu's buttons, in the order of the menu's table, which the keyboard follows.
     std::vector<Element*> buttons;
     KeyFocus* focus = nullptr;

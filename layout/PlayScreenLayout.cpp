@@ -4,15 +4,19 @@
 
 #include "assets/AssetNames.h"
 #include "layout/BallLayout.h"
+#include "layout/ButtonColours.h"
 #include "layout/ButtonLook.h"
 #include "layout/CardLayout.h"
 #include "layout/DisplayLayout.h"
 #include "layout/ElementParts.h"
+#include "layout/FocusFrame.h"
 #include "layout/PanelLayout.h"
 #include "play/JackpotShow.h"
 #include "play/Notice.h"
+#include "play/Pulse.h"
 #include "play/SoundLevel.h"
 #include "play/TextLang.h"
+#include "play/WinShow.h"
 #include "runtime/Stage.h"
 
 namespace bingo {
@@ -89,9 +93,16 @@ constexpr float kSoundX = 440.0f;
 constexpr float kSoundWidth = 230.0f;
 constexpr float kExitFont = 30.0f;
 
+// Plates over the big display's message side (its centre, in the screen's units).
+constexpr float kDisplayPlateX = kDisplayX + kDisplayMessageX - 12.0f;
+constexpr float kDisplayPlateY = kDisplayY;
+constexpr float kDisplayPlateWidth = 244.0f;
+constexpr float kDisplayPlateHeight = 140.0f;
+
 // Messages over the ball rack, where nothing else is read while they show.
 constexpr float kRackMessageX = -62.0f;
 constexpr float kRackMessageY = 262.0f;
+constexpr float kWinBannerY = 222.0f;
 // Wider and taller than the canvas, so that windows of another shape show no bare edges.
 constexpr float kBackgroundWidth = 2600.0f;
 constexpr float kBackgroundHeight = 1500.0f;
@@ -105,13 +116,13 @@ struct ButtonSpec {
 // Buttons from left to right: the two machine settings, the three bet-phase commands, then
 // the extra-ball and play buttons nearest the player's right hand.
 constexpr std::array<ButtonSpec, GameCtrl::kButtons> kButtonRow{{
-    {PlayButton::Speed, "button_blue", 250.0f},
-    {PlayButton::Auto, "button_red", 250.0f},
-    {PlayButton::Bet, "button_blue", 270.0f},
-    {PlayButton::Cards, "button_blue", 270.0f},
-    {PlayButton::CardNumbers, "button_blue", 270.0f},
-    {PlayButton::Extra, "button_orange", 290.0f},
-    {PlayButton::Play, "button_green", 330.0f},
+    {PlayButton::Speed, kButtonSetting, 250.0f},
+    {PlayButton::Auto, kButtonSetting, 250.0f},
+    {PlayButton::Bet, kButtonSetting, 270.0f},
+    {PlayButton::Cards, kButtonSetting, 270.0f},
+    {PlayButton::CardNumbers, kButtonSetting, 270.0f},
+    {PlayButton::Extra, kButtonOffer, 290.0f},
+    {PlayButton::Play, kButtonMain, 330.0f},
 }};
 
 struct CounterSpec {
@@ -211,6 +222,11 @@ Element& BuildButtons(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl,
         }
     }
 
+    // SCRATCH swells while an extra ball waits for it.
+    const GameCtrl* waits = &ctrl;
+    buttons[IndexOf(PlayButton::Extra)]->AddObject<Pulse>(
+        [waits] { return waits->WaitsForScratch(); });
+
     Element& speedButton = *buttons[IndexOf(PlayButton::Speed)];
     AddRim(AddStaticText(speedButton, "caption", "SPEED|VELOCIDADE|VELOCIDAD", kSmallCaptionFont,
                          kWhite, 0.0f, kUpperY, speedButton.size.x, 50.0f),
@@ -239,9 +255,9 @@ Element& BuildButtons(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl,
 // The MENU and HELP buttons refuse a press while the play screen is busy: then they look
 // disabled.
 Element& BuildExitButton(Element& screen, SpriteCatalog& sprites, const GameCtrl& ctrl,
-                         const char* name, const char* caption, float x) {
+                         const char* name, const char* face, const char* caption, float x) {
     Element& button =
-        AddImage(screen, name, sprites.Load("button_grey"), x, kExitY, kExitWidth, kExitHeight);
+        AddImage(screen, name, sprites.Load(face), x, kExitY, kExitWidth, kExitHeight);
     button.button = Button{};
     AddRim(AddStaticText(button, "caption", caption, kExitFont, kWhite, 0.0f, 0.0f, kExitWidth,
                          kExitHeight),
@@ -253,11 +269,11 @@ Element& BuildExitButton(Element& screen, SpriteCatalog& sprites, const GameCtrl
 
 // Sound on or off works whatever the screen is doing, so it never looks disabled.
 Element& BuildSoundButton(Element& screen, SpriteCatalog& sprites) {
-    Element& button = AddImage(screen, "soundButton", sprites.Load("button_grey"), kSoundX, kExitY,
+    Element& button = AddImage(screen, "soundButton", sprites.Load(kButtonSetting), kSoundX, kExitY,
                                kSoundWidth, kExitHeight);
     button.button = Button{};
-    AddRim(AddStaticText(button, "caption", SoundLevel::kCaptionOn, 26.0f, kWhite, 0.0f, 0.0f,
-                         kSoundWidth - 12.0f, kExitHeight),
+    AddRim(AddStaticText(button, "caption", SoundLevel::kCaptionOn, 26.0f, kWhite, 12.0f, 0.0f,
+                         kSoundWidth - 36.0f, kExitHeight),
            2.0f);
     return button;
 }
@@ -282,15 +298,28 @@ void BuildMarkers(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
                               kHeartWidth, kHeartHeight);
 }
 
-void BuildPausedMark(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
-    Element& plate = AddImage(screen, "paused", sprites.Load("dialog_bg"), kRackMessageX,
-                              kRackMessageY, 520.0f, 150.0f);
-    Element& text = AddStaticText(plate, "caption", "PAUSED|PAUSA|PAUSA", 72.0f, kLabelGold, 0.0f,
-                                  0.0f, 480.0f, 110.0f);
+// A plate over the big display's message side, where the player looks and where it hides no
+// ball: PAUSED while the drop is paused, SCRATCH! while an extra ball waits under its cover.
+Element& AddDisplayPlate(Element& screen, SpriteCatalog& sprites, const char* name,
+                         const char* words, float fontSize) {
+    Element& plate = AddImage(screen, name, sprites.Load("dialog_bg"), kDisplayPlateX,
+                              kDisplayPlateY, kDisplayPlateWidth, kDisplayPlateHeight);
+    Element& text = AddStaticText(plate, "caption", words, fontSize, kLabelGold, 0.0f, 0.0f,
+                                  kDisplayPlateWidth - 20.0f, kDisplayPlateHeight - 30.0f);
     text.text->bold = true;
     AddRim(text, 3.0f);
     plate.Hide();
-    ctrl.pausedMark = &plate;
+    return plate;
+}
+
+void BuildPrompts(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
+    ctrl.pausedMark = &AddDisplayPlate(screen, sprites, "paused", "PAUSED|PAUSA|PAUSA", 44.0f);
+    Element& scratch =
+        AddDisplayPlate(screen, sprites, "scratchPrompt", "SCRATCH!|FILAR!|¡ARAÑAR!", 38.0f);
+    // The words swell; the plate stays where the layout puts it.
+    const GameCtrl* c = &ctrl;
+    scratch.Child(0)->AddObject<Pulse>([c] { return c->WaitsForScratch(); });
+    ctrl.scratchPrompt = &scratch;
 }
 
 // A tap on the message puts it away; its button leads to the credit screen (bound by the app).
@@ -311,7 +340,7 @@ Element& BuildNoCreditNotice(Element& screen, SpriteCatalog& sprites, GameCtrl& 
                   "CRÉDITOS|BAJE LA APUESTA, O CONSIGA MÁS CRÉDITOS",
                   28.0f, kCream, 0.0f, 30.0f, 720.0f, 40.0f);
     Element& more =
-        AddImage(panel, "moreCredits", sprites.Load("button_orange"), 0.0f, -70.0f, 400.0f, 104.0f);
+        AddImage(panel, "moreCredits", sprites.Load(kButtonOffer), 0.0f, -70.0f, 400.0f, 104.0f);
     more.button = Button{};
     AddRim(AddStaticText(more, "caption", "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 38.0f, kWhite,
                          0.0f, 2.0f, 370.0f, 90.0f),
@@ -320,6 +349,54 @@ Element& BuildNoCreditNotice(Element& screen, SpriteCatalog& sprites, GameCtrl& 
     panel.Hide();
     ctrl.noCredit = &notice;
     return more;
+}
+
+// The banner of a paid hand stands over the rack, whose balls are of no more use once the hand
+// is over; it takes no press, so every button stays as it was.
+void BuildWinBanner(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
+    constexpr float kWidth = 780.0f;
+    constexpr float kHeight = 236.0f;
+    constexpr int32_t kCoins = 14;
+    constexpr float kCoinSize = 50.0f;
+    constexpr float kCoinRise = 150.0f;
+    Element& banner = screen.AddChild("winBanner");
+    banner.SetPosition(kRackMessageX, kWinBannerY);
+    banner.SetSize(kWidth, kHeight);
+    WinShow& show = banner.AddObject<WinShow>();
+    Element& body = banner.AddChild("body");
+    body.SetSize(kWidth, kHeight);
+    show.body = &body;
+    Element& glow = AddImage(body, "glow", sprites.Load("win_glow"), 0.0f, 0.0f, kWidth + 300.0f,
+                             kHeight + 220.0f);
+    show.glow = &glow;
+    // The coins pour from above into the banner, behind its plate: they never cross its words
+    // nor the counters under it.
+    Element& shower = body.AddChild("coins");
+    shower.SetPosition(0.0f, kCoinRise / 2.0f);
+    shower.SetSize(kWidth + 120.0f, kHeight + kCoinRise);
+    const Sprite coin = sprites.Load("coin");
+    for (int32_t k = 0; k < kCoins; ++k) {
+        Element& c = AddImage(shower, "coin", coin, 0.0f, 0.0f, kCoinSize, kCoinSize);
+        c.Hide();
+        show.coins.push_back(&c);
+    }
+    AddImage(body, "plate", sprites.Load("win_banner"), 0.0f, 0.0f, kWidth, kHeight);
+    Element& title =
+        AddText(body, "title", "", 44.0f, kLabelGold, 0.0f, 70.0f, kWidth - 90.0f, 56.0f);
+    title.text->bold = true;
+    AddRim(title, 3.0f);
+    show.title = &title;
+    Element& names = AddText(body, "names", "", 34.0f, kCream, 0.0f, 14.0f, kWidth - 70.0f, 50.0f);
+    AddRim(names, 2.0f);
+    show.names = &names;
+    Element& amount =
+        AddText(body, "amount", "", 64.0f, kCreditYellow, 0.0f, -52.0f, kWidth - 90.0f, 84.0f);
+    amount.text->bold = true;
+    AddRim(amount, 3.0f);
+    amount.shadow = Effect{kShadow, {3.0f, -3.0f}};
+    show.amount = &amount;
+    banner.Hide();
+    ctrl.winShow = &show;
 }
 
 void BuildJackpotWin(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
@@ -337,6 +414,7 @@ void BuildJackpotWin(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
     AddImage(win, "picture", sprites.Load("jackpot_win"), 0.0f, 0.0f, kWidth, kHeight);
     JackpotShow& show = win.AddObject<JackpotShow>();
     show.fallHeight = kHeight;
+    show.style = &ctrl.celebration;
     const Sprite coin = sprites.Load("coin");
     for (int32_t k = 0; k < kCoins; ++k) {
         show.coins.push_back(&AddImage(win, "coin", coin, 0.0f, 0.0f, kCoinSize, kCoinSize));
@@ -393,7 +471,7 @@ void BuildSimulatorPanel(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl
 // Where the pattern panel does not fit beside the cards, it folds behind a button of its own
 // that shows and hides it. The wide layout has room for it, so the button starts hidden.
 Element& BuildPrizesButton(Element& screen, SpriteCatalog& sprites, GameCtrl& ctrl) {
-    Element& button = AddImage(screen, "prizesButton", sprites.Load("button_grey"), 0.0f, kExitY,
+    Element& button = AddImage(screen, "prizesButton", sprites.Load(kButtonGo), 0.0f, kExitY,
                                kExitWidth, kExitHeight);
     GameCtrl* c = &ctrl;
     button.button = Button{true, [c] {
@@ -466,18 +544,32 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     ctrl.miniCtrl = &BuildPatternPanel(root, sprites);
     BuildMarkers(root, sprites, ctrl);
     screen.menuButton =
-        &BuildExitButton(root, sprites, ctrl, "menuButton", "MENU|MENU|MENÚ", kMenuX);
+        &BuildExitButton(root, sprites, ctrl, "menuButton", kButtonBack, "MENU|MENU|MENÚ", kMenuX);
     screen.helpButton =
-        &BuildExitButton(root, sprites, ctrl, "helpButton", "HELP|AJUDA|AYUDA", kHelpX);
+        &BuildExitButton(root, sprites, ctrl, "helpButton", kButtonGo, "HELP|AJUDA|AYUDA", kHelpX);
     screen.soundButton = &BuildSoundButton(root, sprites);
     screen.prizesButton = &BuildPrizesButton(root, sprites, ctrl);
-    BuildPausedMark(root, sprites, ctrl);
+    screen.soundLamp =
+        &AddLamp(*screen.soundButton, sprites, -kSoundWidth / 2.0f + 24.0f, 1.0f, 20.0f);
+    BuildPrompts(root, sprites, ctrl);
+    BuildWinBanner(root, sprites, ctrl);
     screen.moreCreditsButton = &BuildNoCreditNotice(root, sprites, ctrl);
     BuildJackpotWin(root, sprites, ctrl);
     BuildAdPanel(root, sprites, ctrl);
     BuildSimulatorPanel(root, sprites, ctrl, options.simulator);
     screen.audioCtrl = &BuildAudio(root, audio);
     ctrl.audioCtrl = screen.audioCtrl;
+    // The keyboard goes along the row of buttons from the left, then along the top.
+    std::vector<Element*> order;
+    for (const ButtonSpec& spec : kButtonRow) {
+        order.push_back(screen.buttons[static_cast<size_t>(IndexOf(spec.button))]);
+    }
+    for (Element* top : {screen.soundButton, screen.menuButton, screen.helpButton,
+                         screen.prizesButton, screen.moreCreditsButton}) {
+        order.push_back(top);
+    }
+    screen.focus = &AddKeyFocus(root, sprites, std::move(order));
+    screen.focus->Focus(screen.buttons[static_cast<size_t>(IndexOf(PlayButton::Play))]);
     return screen;
 }
 

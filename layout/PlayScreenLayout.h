@@ -11,6 +11,7 @@
 #include "runtime/Element.h"
 #include "runtime/InputEvent.h"
 #include "runtime/SpriteCatalog.h"
+#include "shell/KeyFocus.h"
 
 namespace bingo {
 
@@ -39,6 +40,11 @@ struct PlayScreen {
     Element* soundButton = nullptr;
     /// Shows and hides the pattern panel where it folds away; hidden where the panel has room.
     Element* prizesButton = nullptr;
+    /// The sound button's lamp, lit while the sound is on.
+    Element* soundLamp = nullptr;
+    /// The keyboard's focus over the screen's buttons (on PLAY at the start): the arrows and
+    /// Tab move it, Enter presses the framed button once the frame shows.
+    KeyFocus* focus = nullptr;
 
     /// The button a key presses, or nullptr.
     Element* ButtonOfKey(Key key) const;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "layout/ButtonColours.h"
+#include "layout/ButtonLook.h"
 #include "layout/CardLayout.h"
 #include "layout/ElementParts.h"
 #include "layout/MenuLayout.h"
@@ -30,7 +32,7 @@ Element& AddPanel(Element& root, SpriteCatalog& sprites, const char* name, float
 
 Element& AddBackButton(Element& root, SpriteCatalog& sprites, std::function<void()> onClick,
                        float x = 0.0f) {
-    return AddShellButton(root, sprites, "btBack", "button_red", "MENU|MENU|MENÚ", 44.0f, x,
+    return AddShellButton(root, sprites, "btBack", kButtonBack, "MENU|MENU|MENÚ", 44.0f, x,
                           kBottomY, 320.0f, 96.0f, std::move(onClick));
 }
 
@@ -49,8 +51,14 @@ constexpr float kFigurePanelWidth = 1500.0f;
 constexpr float kFigurePanelHeight = 700.0f;
 constexpr float kFigureRowPitch = 78.0f;
 constexpr float kFigureFirstRow = 195.0f;
-constexpr float kSessionX = 175.0f;
-constexpr float kAllTimeX = 520.0f;
+// The values' columns are wide enough for the largest 64-bit counts, which the controller
+// writes smaller than the rest.
+constexpr float kSessionX = 5.0f;
+constexpr float kAllTimeX = 475.0f;
+constexpr float kValueWidth = 440.0f;
+constexpr float kValueFont = 36.0f;
+constexpr float kLabelX = -485.0f;
+constexpr float kLabelWidth = 470.0f;
 
 void AddConfirm(Element& root, SpriteCatalog& sprites, FiguresCtrl& ctrl, FiguresScreen& screen) {
     // Over everything else of the screen, so its buttons take the presses while it shows.
@@ -71,10 +79,10 @@ void AddConfirm(Element& root, SpriteCatalog& sprites, FiguresCtrl& ctrl, Figure
                   40.0f, kShellCream, 0.0f, 70.0f, 920.0f, 150.0f);
     FiguresCtrl* c = &ctrl;
     screen.btYes =
-        &AddShellButton(box, sprites, "btYes", "button_red", "RESET|ZERAR|BORRAR", 40.0f, -220.0f,
+        &AddShellButton(box, sprites, "btYes", kButtonDestroy, "RESET|ZERAR|BORRAR", 40.0f, -220.0f,
                         -110.0f, 340.0f, 100.0f, [c] { c->OnClickConfirm(true); });
     screen.btNo =
-        &AddShellButton(box, sprites, "btNo", "button_green", "KEEP|MANTER|MANTENER", 40.0f, 220.0f,
+        &AddShellButton(box, sprites, "btNo", kButtonBack, "KEEP|MANTER|MANTENER", 40.0f, 220.0f,
                         -110.0f, 340.0f, 100.0f, [c] { c->OnClickConfirm(false); });
     confirm.Hide();
     ctrl.confirm = &confirm;
@@ -98,21 +106,22 @@ FiguresScreen BuildFiguresScreen(Element& parent, SpriteCatalog& sprites, MainCt
         AddPanel(root, sprites, "table", 0.0f, 50.0f, kFigurePanelWidth, kFigurePanelHeight);
     const float headY = kFigureFirstRow + kFigureRowPitch;
     AddStaticText(panel, "session", "THIS SESSION|ESTA SESSÃO|ESTA SESIÓN", 34.0f, kShellGold,
-                  kSessionX, headY, 330.0f, 50.0f, kRight);
+                  kSessionX, headY, kValueWidth, 50.0f, kRight);
     AddStaticText(panel, "allTime", "ALL TIME|DESDE SEMPRE|DESDE SIEMPRE", 34.0f, kShellGold,
-                  kAllTimeX, headY, 330.0f, 50.0f, kRight);
+                  kAllTimeX, headY, kValueWidth, 50.0f, kRight);
+    ctrl.valueFont = kValueFont;
     for (size_t r = 0; r < kFigureRows.size(); ++r) {
         const float y = kFigureFirstRow - kFigureRowPitch * static_cast<float>(r);
-        AddStaticText(panel, "row", kFigureRows[r], 32.0f, kShellCream, -405.0f, y, 610.0f, 50.0f,
-                      kLeft);
-        ctrl.sessionText[r] = &AddText(panel, "sessionValue", "0", 36.0f, kShellWhite, kSessionX, y,
-                                       330.0f, 50.0f, kRight);
-        ctrl.allTimeText[r] = &AddText(panel, "allTimeValue", "0", 36.0f, kShellWhite, kAllTimeX, y,
-                                       330.0f, 50.0f, kRight);
+        AddStaticText(panel, "row", kFigureRows[r], 30.0f, kShellCream, kLabelX, y, kLabelWidth,
+                      50.0f, kLeft);
+        ctrl.sessionText[r] = &AddText(panel, "sessionValue", "0", kValueFont, kShellWhite,
+                                       kSessionX, y, kValueWidth, 50.0f, kRight);
+        ctrl.allTimeText[r] = &AddText(panel, "allTimeValue", "0", kValueFont, kShellWhite,
+                                       kAllTimeX, y, kValueWidth, 50.0f, kRight);
     }
     FiguresCtrl* c = &ctrl;
     MainCtrl* m = &main;
-    screen.btReset = &AddShellButton(root, sprites, "btReset", "button_orange",
+    screen.btReset = &AddShellButton(root, sprites, "btReset", kButtonDestroy,
                                      "RESET ALL TIME|ZERAR DE SEMPRE|BORRAR DE SIEMPRE", 32.0f,
                                      -260.0f, kBottomY, 440.0f, 96.0f, [c] { c->OnClickReset(); });
     screen.btBack = &AddBackButton(
@@ -149,7 +158,8 @@ RecallScreen BuildRecallScreen(Element& parent, SpriteCatalog& sprites, MainCtrl
         &AddText(panel, "txtSummary", "", 30.0f, kShellGold, 0.0f, -80.0f, 1700.0f, 44.0f, kLeft);
     ctrl.txtPaid =
         &AddText(panel, "txtPaid", "", 26.0f, kShellCream, 0.0f, -137.0f, 1700.0f, 40.0f, kLeft);
-    ctrl.txtEmpty = &AddStaticText(root, "txtEmpty",
+    // In the middle of the panel the hand would fill.
+    ctrl.txtEmpty = &AddStaticText(panel, "txtEmpty",
                                    "NO HAND PLAYED YET|NENHUMA RODADA AINDA|NINGUNA PARTIDA AÚN",
                                    48.0f, kShellCream, 0.0f, 0.0f, 1400.0f, 70.0f);
 
@@ -165,12 +175,14 @@ RecallScreen BuildRecallScreen(Element& parent, SpriteCatalog& sprites, MainCtrl
     RecallCtrl* r = &ctrl;
     MainCtrl* m = &main;
     screen.btOlder =
-        &AddShellButton(root, sprites, "btOlder", "button_blue", "OLDER|ANTERIOR|ANTERIOR", 36.0f,
+        &AddShellButton(root, sprites, "btOlder", kButtonGo, "OLDER|ANTERIOR|ANTERIOR", 36.0f,
                         -420.0f, kBottomY, 360.0f, 96.0f, [r] { r->OnClickStep(false); });
     screen.btNewer =
-        &AddShellButton(root, sprites, "btNewer", "button_blue", "NEWER|SEGUINTE|SIGUIENTE", 36.0f,
+        &AddShellButton(root, sprites, "btNewer", kButtonGo, "NEWER|SEGUINTE|SIGUIENTE", 36.0f,
                         420.0f, kBottomY, 360.0f, 96.0f, [r] { r->OnClickStep(true); });
     screen.btBack = &AddBackButton(root, sprites, [m] { m->OnClickMainMenu(true); });
+    ctrl.btOlder = screen.btOlder;
+    ctrl.btNewer = screen.btNewer;
     screen.focus = &AddKeyFocus(root, sprites, {screen.btBack, screen.btOlder, screen.btNewer});
     return screen;
 }
@@ -209,8 +221,9 @@ AutoStopScreen BuildAutoStopScreen(Element& parent, SpriteCatalog& sprites, Main
         const auto row = static_cast<AutoStopCtrl::Row>(r);
         AddStaticText(root, "rule", kRuleNames[static_cast<size_t>(r)], 34.0f, kShellCream, -330.0f,
                       y, 960.0f, 60.0f, kLeft);
-        Element& down = AddShellButton(root, sprites, "btDown", "button_round", "−", 56.0f, 300.0f,
-                                       y, 90.0f, 90.0f, [c, row] { c->OnClickStep(row, false); });
+        Element& down =
+            AddShellButton(root, sprites, "btDown", kButtonSettingStep, "−", 56.0f, 300.0f, y,
+                           90.0f, 90.0f, [c, row] { c->OnClickStep(row, false); });
         Element& box = root.AddChild("valueBox");
         box.image = Image{sprites.Load("counter_bg"), kShellWhite};
         box.SetPosition(515.0f, y);
@@ -219,8 +232,11 @@ AutoStopScreen BuildAutoStopScreen(Element& parent, SpriteCatalog& sprites, Main
         value.text = Text{"", 36.0f, kShellGold, {}};
         value.SetSize(290.0f, 86.0f);
         ctrl.valueText[static_cast<size_t>(r)] = &value;
-        Element& up = AddShellButton(root, sprites, "btUp", "button_round", "+", 56.0f, 730.0f, y,
-                                     90.0f, 90.0f, [c, row] { c->OnClickStep(row, true); });
+        Element& up = AddShellButton(root, sprites, "btUp", kButtonSettingStep, "+", 56.0f, 730.0f,
+                                     y, 90.0f, 90.0f, [c, row] { c->OnClickStep(row, true); });
+        // At either end of a rule's steps a press changes nothing: that button looks it.
+        down.AddObject<ButtonLook>([c, row] { return c->CanStep(row, false); });
+        up.AddObject<ButtonLook>([c, row] { return c->CanStep(row, true); });
         screen.btDown[static_cast<size_t>(r)] = &down;
         screen.btUp[static_cast<size_t>(r)] = &up;
         order.push_back(&down);
@@ -228,8 +244,8 @@ AutoStopScreen BuildAutoStopScreen(Element& parent, SpriteCatalog& sprites, Main
     }
     MainCtrl* m = &main;
     screen.btBack =
-        &AddShellButton(root, sprites, "btBack", "button_green", "CONTINUE|CONTINUAR|CONTINUAR",
-                        44.0f, 0.0f, kBottomY, 380.0f, 96.0f, [m] { m->OnClickAutoStopsBack(); });
+        &AddShellButton(root, sprites, "btBack", kButtonBack, "CONTINUE|CONTINUAR|CONTINUAR", 44.0f,
+                        0.0f, kBottomY, 380.0f, 96.0f, [m] { m->OnClickAutoStopsBack(); });
     order.insert(order.begin(), screen.btBack);
     screen.focus = &AddKeyFocus(root, sprites, std::move(order));
     return screen;

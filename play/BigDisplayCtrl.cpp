@@ -57,6 +57,8 @@ void BigDisplayCtrl::Init(ResourcesCtrl& res) {
     msgPlayOutline = msgPlay;
     msgExtraValue = ChildOf(msgExtra, 0);
     msgPayValue = ChildOf(msgPay, 1);
+    extraPriceWord = ChildOf(extra, 1);
+    extraFreeWord = ChildOf(extra, 2);
     for (Element* child : {bolin, bigBall, extra, scratch}) {
         SetShown(child, false);
     }
@@ -121,6 +123,9 @@ void BigDisplayCtrl::SetExtraPrice(int32_t price) {
     const std::string text = std::to_string(price);
     SetText(extraValue, text);
     SetText(msgExtraValue, text);
+    SetShown(extraValue, price > 0);
+    SetShown(extraPriceWord, price > 0);
+    SetShown(extraFreeWord, price <= 0);
     SetShown(extra, true);
     SetShown(bolin, false);
     SetShown(bigBall, false);
@@ -171,9 +176,9 @@ void BigDisplayCtrl::PriceStep() {
 }
 
 void BigDisplayCtrl::RemapReferences(const CloneMap& map) {
-    for (Element** ref :
-         {&bolin, &bigBall, &extra, &scratch, &msgDroping, &msgPlay, &msgExtra, &msgPay, &bigBalNum,
-          &extraValue, &msgPlayOutline, &msgExtraValue, &msgPayValue}) {
+    for (Element** ref : {&bolin, &bigBall, &extra, &scratch, &msgDroping, &msgPlay, &msgExtra,
+                          &msgPay, &bigBalNum, &extraValue, &msgPlayOutline, &msgExtraValue,
+                          &msgPayValue, &extraPriceWord, &extraFreeWord}) {
         if (*ref != nullptr) {
             map.Remap(*ref);
         }

@@ -42,6 +42,10 @@ public:
     Element* msgPlayOutline = nullptr;  // msgPlay itself, for its outline part
     Element* msgExtraValue = nullptr;   // child 0 of msgExtra
     Element* msgPayValue = nullptr;     // child 1 of msgPay
+    // The words on the price badge, children 1 and 2 of extra when the layout has them: the
+    // priced badge says PRICE over its number, the free one says FREE instead of a 0.
+    Element* extraPriceWord = nullptr;
+    Element* extraFreeWord = nullptr;
 
     ResourcesCtrl* resources = nullptr;  // absent until Init
     int32_t state = 0;                   // 0 idle animation, 1 big ball, 2 extra-ball price
@@ -58,7 +62,8 @@ public:
     /// Shows ball number num (1 to 90) in its colour group, under cover scretchPos (0 to 6;
     /// any other value shows no cover).
     void SetBigBall(int32_t num, int32_t scretchPos);
-    /// Shows the badge of the next extra ball (the free one for price 0) and its price.
+    /// Shows the badge of the next extra ball (the free one for price 0) and its price; the
+    /// free badge says so in words instead of showing its 0.
     void SetExtraPrice(int32_t price);
     /// Shows the amount still to be paid.
     void SetPay(uint32_t pay);

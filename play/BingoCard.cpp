@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "play/Dimming.h"
+
 namespace bingo {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr float kRowPitch = 67.0f;
 constexpr float kRowTop = 54.0f;
 
 constexpr float kOverlayStep = 0.15f;
+// A paid pattern's outline between two flashes.
+constexpr float kUnlitLine = 0.2f;
 constexpr float kRedStepExtra = 0.2f;
 
 bool Has(uint32_t mask, int32_t bit) {
@@ -103,12 +107,32 @@ void BingoCard::ResetCard(const std::array<uint8_t, kCellCount>& num, int32_t be
         SetNumber(cellTxtNum[i], num[i]);
         SetTextColor(cellTxtNum[i], kBlack);
         ClearWin(cellTxtGood[i]);
+        SetDimmed(cellTxtGood[i], false);
     }
     ClearLines();
     SetShown(cardImage, open);
 }
 
+void BingoCard::SetWinAmountsDimmed(bool dimmed) {
+    for (Element* win : cellTxtGood) {
+        SetDimmed(win, dimmed);
+    }
+}
+
+void BingoCard::LightPaidLines(bool lit) {
+    if (linesHolder == nullptr) {
+        return;
+    }
+    for (int32_t k = 0; k < paidLines_ && k < linesHolder->ChildCount(); ++k) {
+        Element* overlay = linesHolder->Child(k);
+        if (overlay->image) {
+            overlay->image->color.a = lit ? 1.0f : kUnlitLine;
+        }
+    }
+}
+
 void BingoCard::ClearLines() {
+    paidLines_ = 0;
     if (linesHolder == nullptr) {
         return;
     }
@@ -137,12 +161,14 @@ void BingoCard::SetLines(uint32_t maskP, uint32_t maskG) {
             Element* overlay = linesHolder->Child(n);
             if (overlay->image) {
                 overlay->image->sprite = sprites[j];
+                overlay->image->color.a = 1.0f;
                 overlay->Show();
                 ++n;
             }
         }
     };
     showAll(maskP, resources->linesP);
+    paidLines_ = n;
     showAll(maskG, resources->linesG);
     for (int32_t k = n; k < linesHolder->ChildCount(); ++k) {
         linesHolder->Child(k)->Hide();

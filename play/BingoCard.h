@@ -67,11 +67,20 @@ public:
     /// Lets the blink run on to its next frame-1 step and stand still there.
     void StopAnimation();
 
+    /// Dims the win amounts of the cells (the offer of a hand that is over) or brings them
+    /// back; ResetCard brings them back too.
+    void SetWinAmountsDimmed(bool dimmed);
+    /// Lights the outlines of the paid patterns (of the last SetLines) or lets them fade, to
+    /// flash them when the hand pays.
+    void LightPaidLines(bool lit);
+
     void Tick(float dt) override;
     void RemapReferences(const CloneMap& map) override;
 
 private:
     void BlinkStep();
+
+    int32_t paidLines_ = 0;  // the first overlays, which show paid patterns
 };
 
 }  // namespace bingo

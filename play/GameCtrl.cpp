@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "play/Dimming.h"
 #include "play/Language.h"
 #include "play/PlayTracks.h"
 #include "play/TextLang.h"
@@ -51,13 +52,20 @@ void GameCtrl::OnCreate() {
     if (bigDisplay != nullptr) {
         bigDisplay->SetBolin();
     }
-    for (Element* marker : {freeExtra, extraBlue, objHeart, pausedMark}) {
+    for (Element* marker : {freeExtra, extraBlue, objHeart, pausedMark, scratchPrompt}) {
         if (marker != nullptr) {
             marker->Hide();
         }
     }
     if (noCredit != nullptr) {
         noCredit->Hide();
+    }
+    if (winShow != nullptr) {
+        winShow->cards = bingoCards;
+        winShow->audioCtrl = audioCtrl;
+        winShow->style = &celebration;
+        winShow->language = language;
+        winShow->End();
     }
 }
 
@@ -192,7 +200,9 @@ void GameCtrl::UpdateButtons() {
             SetCaption(kPlay, kCaptionPlay, kFontLarge);
             setWidth(1.0f);
         } else {
-            SetCaption(kExtra, kCaptionBuyExtra, kFontLarge);
+            // A free ball is taken, not bought.
+            SetCaption(kExtra, slot.extraPrice == 0 ? kCaptionFreeBall : kCaptionBuyExtra,
+                       kFontLarge);
             SetCaption(kPlay, kCaptionCancel, kFontSmall);
             setWidth(kCancelWidth);
         }
@@ -210,8 +220,45 @@ void GameCtrl::UpdateButtons() {
             SetCaption(kExtra, kCaptionScratch, kFontMiddle);
         }
     }
+    ShowPrompts();
+}
+
+void GameCtrl::ShowPrompts() {
+    const ShowPhase phase = show.Phase();
     if (pausedMark != nullptr) {
         pausedMark->SetShown(phase == ShowPhase::DROP && pauseDrop);
+    }
+    if (scratchPrompt != nullptr) {
+        scratchPrompt->SetShown(phase == ShowPhase::DROP_EXTRA && WaitsForScratch());
+    }
+}
+
+uint32_t GameCtrl::PaidKinds() const {
+    uint32_t kinds = 0;
+    for (int32_t m = 0; m < slot.data.cardOpen && m < kCards; ++m) {
+        const uint32_t patterns = slot.result.cards[static_cast<size_t>(m)].maskMaskId;
+        for (size_t j = 0; j < SlotConf::prizeMask.size(); ++j) {
+            if ((patterns >> j & 1u) != 0) {
+                kinds |= 1u << SlotConf::prizeMask[j][1];
+            }
+        }
+    }
+    return kinds;
+}
+
+void GameCtrl::EndWinShow() {
+    if (winShow != nullptr) {
+        winShow->End();
+    }
+}
+
+void GameCtrl::DimOffer(bool dimmed) {
+    SetDimmed(extraBlue, dimmed);
+    SetDimmed(goodTotal, dimmed);
+    for (BingoCard* card : bingoCards) {
+        if (card != nullptr) {
+            card->SetWinAmountsDimmed(dimmed);
+        }
     }
 }
 
@@ -275,6 +322,9 @@ std::optional<uint32_t> GameCtrl::CloseOpenHand() {
 
 void GameCtrl::RefreshTexts() {
     UpdateButtons();
+    if (winShow != nullptr) {
+        winShow->Retranslate();
+    }
     jackpotText(static_cast<int32_t>(slot.data.jackpot1 / 100u));
 }
 

@@ -15,6 +15,7 @@
 #include "play/BingoBall.h"
 #include "play/BingoCard.h"
 #include "play/BingoTrack.h"
+#include "play/Celebration.h"
 #include "play/ChoiceMemory.h"
 #include "play/HandRecorder.h"
 #include "play/HandShow.h"
@@ -23,6 +24,7 @@
 #include "play/Notice.h"
 #include "play/PlayButtons.h"
 #include "play/ResourcesCtrl.h"
+#include "play/WinShow.h"
 #include "runtime/Color.h"
 #include "runtime/Element.h"
 #include "runtime/ScreenObject.h"
@@ -77,6 +79,8 @@ public:
     static constexpr const char* kCaptionCancel = "CANCEL|CANCELAR|CANCELAR";
     static constexpr const char* kCaptionPause = "PAUSE|PAUSA|PAUSA";
     static constexpr const char* kCaptionDrop = "DROP|BOLA|BOLA";
+    /// Button 3 in the extra phase when the next ball costs nothing.
+    static constexpr const char* kCaptionFreeBall = "FREE\nBALL|BOLA\nGRÁTIS|BOLA\nGRATIS";
 
     /// The game object is built on services (not owned); sprites (not owned) fills the
     /// sprite catalogue at set-up and must outlive the controller.
@@ -107,8 +111,12 @@ public:
     Notice* noCredit = nullptr;
     /// Shown while the thirty-ball drop is paused; may be unset.
     Element* pausedMark = nullptr;
+    /// Asks for the scratch while an extra ball waits under its cover; may be unset.
+    Element* scratchPrompt = nullptr;
     /// The celebration's counter of the jackpot counted in so far; may be unset.
     Element* jackpotAmount = nullptr;
+    /// The banner of a hand that pays, shown while its prize is counted in; may be unset.
+    WinShow* winShow = nullptr;
     /// Where the bet, the open cards and the speed are remembered; unset: nowhere.
     ChoiceMemory* choices = nullptr;
 
@@ -160,6 +168,9 @@ public:
     HandShow show{*this};
     /// The language of the captions and the jackpot's decimal mark.
     Language language;
+    /// How lively the win banner and the jackpot's celebration move: the one switch for a
+    /// calm look.
+    CelebrationStyle celebration = CelebrationStyle::Lively();
     /// Notes every hand the player plays, for the recall and the figures.
     HandRecorder recorder;
     /// When automatic play stops by itself; every rule off at the start.
@@ -188,8 +199,21 @@ public:
     static std::string JackpotString(int32_t value, int32_t languageId);
     void UpdateJackOpen();
     /// Captions, fonts, enabled state and caption width of the bet, cards, card numbers,
-    /// extra and play buttons; and the paused mark.
+    /// extra and play buttons; and the prompts.
     void UpdateButtons();
+    /// The paused mark while the thirty-ball drop is paused, the scratch prompt while an extra
+    /// ball waits under its cover.
+    void ShowPrompts();
+    /// An extra ball waits under its scratch cover for the player (automatic play never
+    /// scratches).
+    bool WaitsForScratch() const { return scretchBall >= 0; }
+    /// The prize kinds the hand just closed paid on its open cards (bit k for kind k).
+    uint32_t PaidKinds() const;
+    /// Puts the win banner away.
+    void EndWinShow();
+    /// Dims what belonged to the offer of a hand that is over (the win amounts on the cards,
+    /// the one-ball-to-go counter, the extra-balls marker), or brings it back for a new hand.
+    void DimOffer(bool dimmed);
     /// Whether a press of the button would do anything now. A button the controller keeps
     /// pressable may still refuse a press (during the advert countdown, while pattern sounds
     /// play): the layout draws such a button as disabled.

@@ -125,6 +125,7 @@ void GameCtrl::RefuseForCredit() {
     if (audioCtrl != nullptr) {
         PlayClip(audioCtrl->sndNoCredit);
     }
+    EndWinShow();  // the message stands where the last win's banner stood
     // Said in words as well: a sound alone is missed, and there is none without a device.
     if (noCredit != nullptr) {
         noCredit->Show();
@@ -135,6 +136,7 @@ void GameCtrl::OnClickBet() {
     if (!show.SetupOpen()) {
         return;
     }
+    EndWinShow();  // the cards change under it
     if (audioCtrl != nullptr) {
         PlayClip(audioCtrl->sndBtnBet);
     }
@@ -153,6 +155,7 @@ void GameCtrl::OnClickCards() {
     if (!show.SetupOpen()) {
         return;
     }
+    EndWinShow();  // the cards change under it
     if (audioCtrl != nullptr) {
         PlayClip(audioCtrl->sndOpenCard);
     }
@@ -170,6 +173,7 @@ void GameCtrl::OnClickCardNumber() {
     if (!show.SetupOpen()) {
         return;
     }
+    EndWinShow();  // the cards change under it
     if (audioCtrl != nullptr) {
         PlayClip(audioCtrl->sndCardNum);
     }
@@ -238,6 +242,10 @@ void GameCtrl::Tick(float dt) {
         heartFrame = 0;
     }
     pauseDropLastTime += dt;
+    // The way to the credit screen is offered only while the screen may be left.
+    if (noCredit != nullptr && noCredit->Shown() && !CanButtonExit()) {
+        noCredit->Hide();
+    }
     if (recorder.figures != nullptr) {
         recorder.figures->AddTime(dt);  // the play screen ticks only while it is shown
     }

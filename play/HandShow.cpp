@@ -91,6 +91,8 @@ void HandShow::ShowHand(bool turbo) {
     if (c.noCredit != nullptr) {
         c.noCredit->Hide();
     }
+    c.DimOffer(false);
+    c.EndWinShow();
     c.ResetCards();
     c.sndMaskMaskId = 0;
     if (c.miniCtrl != nullptr) {
@@ -141,6 +143,10 @@ void HandShow::ShowExtraBall() {
 
 void HandShow::ShowClose() {
     GameCtrl& c = *ctrl_;
+    if (c.noCredit != nullptr) {
+        c.noCredit->Hide();  // what it offered was for the hand just closed
+    }
+    c.DimOffer(true);
     c.CheckHeart();
     if (c.miniCtrl != nullptr) {
         c.miniCtrl->SetStayOn(true);
@@ -194,6 +200,7 @@ void HandShow::OnDropEnd() {
         }
     } else {
         c.StopCardAnimation();
+        c.DimOffer(true);
         if (slot.change.prizePaid != 0) {
             ShowPayout();
             next = ShowPhase::PAYING;
@@ -235,6 +242,7 @@ void HandShow::Scratch() {
     if (c.bigDisplay != nullptr && c.slot.data.ballCount > 0) {
         c.bigDisplay->SetBigBall(c.slot.data.balls[c.slot.data.ballCount - 1], c.scretchBall);
     }
+    c.ShowPrompts();
 }
 
 void HandShow::Hurry() {

@@ -28,9 +28,18 @@ Sequence HandShow::animePrizePay(int32_t prizeValue) {
     const int32_t pass = std::max<int32_t>(c.slot.data.bet, 1);
     float waitTime = kPayFirstWait;
     co_await Finished(jackpot_);  // the prize is counted after the jackpot
+    // The banner stands while the count-up runs: what hurries one hurries the other.
+    const int32_t total = prizeValue;
+    if (c.winShow != nullptr && total > 0) {
+        c.winShow->Begin(c.PaidKinds(), static_cast<uint32_t>(total),
+                         static_cast<uint32_t>(std::max(c.slot.GetPrice(), 1)));
+    }
     for (;;) {
         if (prizeValue <= 0) {
             c.fastPay = false;
+            if (c.winShow != nullptr && total > 0) {
+                c.winShow->Settle();
+            }
             SetPhase(ShowPhase::IDLE);
             co_return;
         }
@@ -48,6 +57,7 @@ Sequence HandShow::animePrizePay(int32_t prizeValue) {
         if (c.bigDisplay != nullptr) {
             c.bigDisplay->SetPay(static_cast<uint32_t>(prizeValue));
         }
+
         waitTime = std::max(waitTime - kPayWaitStep, kPayWaitMin);
         co_await Wait(waitTime);
     }
@@ -90,7 +100,8 @@ Sequence HandShow::animeJackpot() {
         }
         jack = std::max(jack - pass, 0);
         c.UpdateDisplay(ShownCredit(jack), c.slot.result.prizeTotal);
-        GameCtrl::SetCounter(c.jackpotAmount, award - jack);
+        GameCtrl::SetCounterText(c.jackpotAmount, GroupedNumber(static_cast<uint64_t>(award - jack),
+                                                                c.language.GetLanguageId()));
         co_await Wait(kJackpotStepWait);
         ++frame;
         if (frame % kJackpotGrowEvery == 0) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "play/Celebration.h"
 #include "runtime/Element.h"
 #include "runtime/ScreenObject.h"
 
@@ -22,6 +23,8 @@ public:
     /// How far the coins fall, top to bottom, in the celebration's units.
     float fallHeight = 540.0f;
     float coinSpeed = 260.0f;  // units per second
+    /// How lively it moves; unset: lively.
+    const CelebrationStyle* style = nullptr;
 
     /// How long the celebration has been shown, all its showings together.
     float Time() const { return time_; }
@@ -30,8 +33,6 @@ public:
     void RemapReferences(const CloneMap& map) override;
 
 private:
-    void PlaceCoin(int32_t k);
-
     float time_ = 0.0f;
 };
 

@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kBet = "CHOICEBET";
 constexpr const char* kCards = "CHOICECARDS";
 constexpr const char* kSpeed = "CHOICESPEED";
-constexpr const char* kExtraAuto = "CHOICEAUTOEXTRA";
 constexpr const char* kMuted = "CHOICEMUTE";
 constexpr const char* kVolume = "CHOICEVOLUME";
 constexpr const char* kLanguage = "CHOICELANGUAGE";
@@ -33,7 +32,6 @@ PlayerChoices PlayerChoices::Load(PreferenceStore& store) {
     c.bet = Read(store, kBet, 1, SlotConf::BetMax);
     c.cardsOpen = Read(store, kCards, 1, SlotConf::CardMax);
     c.speed = Read(store, kSpeed, 0, 20);
-    c.extraAuto = Read(store, kExtraAuto, SlotConf::HandBalls, SlotConf::HandBalls + 10);
     if (const std::optional<int32_t> muted = Read(store, kMuted, 0, 1)) {
         c.muted = *muted == 1;
     }
@@ -52,7 +50,6 @@ void PlayerChoices::Save(PreferenceStore& store) const {
     put(kBet, bet);
     put(kCards, cardsOpen);
     put(kSpeed, speed);
-    put(kExtraAuto, extraAuto);
     put(kMuted, muted ? std::optional<int32_t>(*muted ? 1 : 0) : std::nullopt);
     put(kVolume, volume);
     put(kLanguage, language);

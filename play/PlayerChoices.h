@@ -8,14 +8,14 @@
 namespace bingo {
 
 /// The choices a player expects to find as they left them: bet, open cards, ball speed,
-/// automatic play's extra-ball limit, sound and language. Kept in the preference file under
-/// keys of their own; a file without them (every file of older builds) gives nothing, and
-/// the game starts as it always has.
+/// sound and language. Kept in the preference file under keys of their own; a file without
+/// them (every file of older builds) gives nothing, and the game starts as it always has.
+/// Automatic play's extra-ball limit is not among them: it starts at 30 on every run, and the
+/// key that builds before this one wrote for it is left alone.
 struct PlayerChoices {
     std::optional<int32_t> bet;
     std::optional<int32_t> cardsOpen;
     std::optional<int32_t> speed;
-    std::optional<int32_t> extraAuto;
     std::optional<bool> muted;
     /// 0 to 100.
     std::optional<int32_t> volume;

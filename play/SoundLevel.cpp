@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "play/Lamp.h"
 #include "play/TextLang.h"
 
 namespace bingo {
@@ -49,6 +50,9 @@ void SoundLevel::Show() {
         if (text != nullptr && text->text) {
             text->text->text = caption;
         }
+    }
+    for (Element* lamp : lamps) {
+        Lamp::Set(lamp, !muted_);
     }
     for (Element* text : volumeTexts) {
         if (text != nullptr && text->text) {

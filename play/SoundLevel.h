@@ -25,6 +25,8 @@ public:
     /// Texts that show whether the sound is on; texts that show the volume.
     std::vector<Element*> captions;
     std::vector<Element*> volumeTexts;
+    /// Lamps lit while the sound is on.
+    std::vector<Element*> lamps;
     Language language;
     /// Told whether everything must be silent (muted), for sounds outside the output: the
     /// adverts'.

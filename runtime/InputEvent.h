@@ -55,6 +55,7 @@ struct InputEvent {
         PointerDown,
         PointerUp,
         PointerMove,
+        Hover,  // a mouse pointer moved without a button held, or left the window (x < 0)
         KeyDown,
         Resize,  // the drawable area changed to width x height pixels
         Hidden,  // the window was minimised or hidden: nobody sees or hears it
@@ -72,6 +73,8 @@ struct InputEvent {
     static InputEvent PointerDown(float x, float y) { return {Type::PointerDown, x, y}; }
     static InputEvent PointerUp(float x, float y) { return {Type::PointerUp, x, y}; }
     static InputEvent PointerMove(float x, float y) { return {Type::PointerMove, x, y}; }
+    static InputEvent Hover(float x, float y) { return {Type::Hover, x, y}; }
+    static InputEvent HoverGone() { return {Type::Hover, -1.0f, -1.0f}; }
     static InputEvent KeyDown(Key k) { return {Type::KeyDown, 0.0f, 0.0f, k}; }
     static InputEvent Resize(int32_t w, int32_t h) {
         return {Type::Resize, 0.0f, 0.0f, Key::Other, w, h};

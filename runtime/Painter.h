@@ -30,6 +30,7 @@ struct ImageDraw {
     Color color;
     bool disabled = false;  // the element's button looks disabled: draw dimmed
     bool pressed = false;   // the pointer holds the element's button down: draw reacting
+    bool hovered = false;   // a mouse pointer rests on the element's button: draw a little lit
 };
 
 /// One text to draw, laid out inside quad.

@@ -126,6 +126,7 @@ void Stage::RunPosted() {
 }
 
 void Stage::HandleInput() {
+    clicked_ = nullptr;
     // Index loop: a handler may feed further events, which are handled in this pass too.
     for (size_t i = 0; i < input_.size(); ++i) {
         const InputEvent event = input_[i];
@@ -136,12 +137,16 @@ void Stage::HandleInput() {
             case InputEvent::Type::PointerUp: {
                 Element* released = ButtonAt(event.x, event.y);
                 Element* pressed = std::exchange(pressed_, nullptr);
-                if (released != nullptr && released == pressed) {
-                    Click(*released);
+                if (released != nullptr && released == pressed && Click(*released)) {
+                    clicked_ = released;
                 }
                 break;
             }
             case InputEvent::Type::PointerMove:
+                break;
+            case InputEvent::Type::Hover:
+                mouse_ = event.x >= 0.0f;
+                mouseAt_ = {event.x, event.y};
                 break;
             case InputEvent::Type::KeyDown:
                 for (size_t k = 0; k < keyListeners_.size(); ++k) {
@@ -161,6 +166,11 @@ void Stage::HandleInput() {
                 quit_ = true;
                 break;
         }
+    }
+    // Found again after any input: the mouse moved, or a press or a key changed what lies
+    // under it.
+    if (!input_.empty()) {
+        hovered_ = mouse_ ? ButtonAt(mouseAt_.x, mouseAt_.y) : nullptr;
     }
     input_.clear();
 }
@@ -246,6 +256,7 @@ void Stage::DrawElement(const Element& element, const Affine2D& world) {
         draw.color = element.image->color;
         draw.disabled = element.button && element.button->LooksDisabled();
         draw.pressed = pressed_ == &element;
+        draw.hovered = hovered_ == &element;
         painter_->DrawImage(draw);
     }
     if (hasText) {
@@ -268,6 +279,10 @@ void Stage::DrawElement(const Element& element, const Affine2D& world) {
         }
         painter_->DrawText(draw);
     }
+}
+
+const Element* Stage::HoveredButton() const {
+    return hovered_;
 }
 
 Element* Stage::ButtonAt(float x, float y) {

@@ -85,6 +85,10 @@ public:
     bool Click(Element& element);
     /// The button the pointer holds down, if any.
     const Element* PressedButton() const { return pressed_; }
+    /// The button a mouse pointer rests on, if any: drawn a little lit while it takes a press.
+    const Element* HoveredButton() const;
+    /// The button a click of the pointer pressed in this frame's input, if any.
+    const Element* ClickedButton() const { return clicked_; }
 
 private:
     void RunPosted();
@@ -107,6 +111,10 @@ private:
     bool quit_ = false;
     Painter* painter_ = nullptr;
     Element* pressed_ = nullptr;
+    Element* hovered_ = nullptr;
+    bool mouse_ = false;  // a mouse pointer is over the window, at mouseAt_
+    Vec2 mouseAt_;
+    Element* clicked_ = nullptr;
 
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;

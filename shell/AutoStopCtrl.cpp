@@ -45,6 +45,28 @@ void AutoStopCtrl::OnClickStep(Row row, bool up) {
     Show();
 }
 
+bool AutoStopCtrl::CanStep(Row row, bool up) const {
+    if (rules == nullptr) {
+        return false;
+    }
+    const auto moves = [up](std::span<const int32_t> list, int64_t value) {
+        return Step(list, value, up) != value;
+    };
+    switch (row) {
+        case Row::Hands:
+            return moves(kHands, rules->afterHands);
+        case Row::Win:
+            return moves(kWins, rules->winAtLeast);
+        case Row::Balance:
+            return moves(kBalances, rules->balanceBelow);
+        case Row::Jackpot:
+            return rules->onJackpot != up;
+        case Row::Price:
+            return moves(kPrices, rules->extraPriceMax);
+    }
+    return false;
+}
+
 std::string AutoStopCtrl::ValueText(Row row) const {
     const int32_t id = language.GetLanguageId();
     if (rules == nullptr) {

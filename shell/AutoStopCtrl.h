@@ -45,6 +45,8 @@ public:
     void Show();
     /// The text row shows for the rules.
     std::string ValueText(Row row) const;
+    /// Whether a step of the row that way would change its value (not at the end of its steps).
+    bool CanStep(Row row, bool up) const;
 
     void RemapReferences(const CloneMap& map) override;
 };

@@ -1,5 +1,6 @@
 #include "shell/FiguresCtrl.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace bingo {
@@ -27,8 +28,21 @@ void FiguresCtrl::Show() {
     const auto session = Rows(figures->Session());
     const auto allTime = Rows(figures->AllTime());
     for (size_t r = 0; r < session.size(); ++r) {
-        SetText(sessionText[r], session[r]);
-        SetText(allTimeText[r], allTime[r]);
+        SetValue(sessionText[r], session[r]);
+        SetValue(allTimeText[r], allTime[r]);
+    }
+}
+
+float FiguresCtrl::FontFor(size_t characters) const {
+    const auto fit = static_cast<size_t>(std::max(valueChars, 1));
+    return characters <= fit ? valueFont
+                             : valueFont * static_cast<float>(fit) / static_cast<float>(characters);
+}
+
+void FiguresCtrl::SetValue(Element* element, const std::string& value) const {
+    SetText(element, value);
+    if (element != nullptr && element->text) {
+        element->text->fontSize = FontFor(value.size());
     }
 }
 

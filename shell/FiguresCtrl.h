@@ -30,6 +30,10 @@ public:
     /// The screen's other buttons, which take no press while the question shows.
     std::array<Element*, 2> under{};
     Language language;
+    /// The values' font size, and how many characters fit their column at that size: a
+    /// longer figure is written smaller so it stays in its column.
+    float valueFont = 36.0f;
+    int32_t valueChars = 16;
 
     /// Rewrites every figure.
     void Show();
@@ -45,10 +49,13 @@ public:
     static std::string TimeText(double seconds);
     /// A count with a sign when asked: "+12", "-7", "0".
     static std::string SignedText(int64_t value);
+    /// The font size a value of that many characters is written in.
+    float FontFor(size_t characters) const;
 
     void RemapReferences(const CloneMap& map) override;
 
 private:
+    void SetValue(Element* element, const std::string& value) const;
     void PlayButtonSound();
     void SetUnderPressable(bool pressable);
 };

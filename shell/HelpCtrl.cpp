@@ -21,10 +21,6 @@ void HelpCtrl::OnClickExtra(bool up) {
         --extraAuto;
     }
     ShowExtraAuto();
-    if (choices != nullptr) {
-        choices->choices.extraAuto = extraAuto;
-        choices->Save();
-    }
 }
 
 void HelpCtrl::UpdatePrizeValues() {

@@ -6,7 +6,6 @@
 #include "model/Slot.h"
 #include "model/SlotConf.h"
 #include "play/AudioCtrl.h"
-#include "play/ChoiceMemory.h"
 #include "play/GameCtrl.h"
 #include "runtime/Element.h"
 #include "runtime/ScreenObject.h"
@@ -15,8 +14,8 @@ namespace bingo {
 
 /// The help screen's controller. It holds the one setting the player changes there, the
 /// ball count below which automatic play keeps buying extra balls (30 buys none, 40 up to
-/// ten; 30 until the player sets it, then remembered), and keeps the prize table's values at
-/// the current bet.
+/// ten; 30 at the start of every run, never remembered), and keeps the prize table's values
+/// at the current bet.
 class HelpCtrl : public ScreenObject {
 public:
     static constexpr int32_t kExtraAutoMin = 30;
@@ -31,8 +30,6 @@ public:
     /// The play controller, which initialises the game object with the remembered bet; may
     /// be unset.
     GameCtrl* gameCtrl = nullptr;
-    /// Where the limit is remembered; may be unset.
-    ChoiceMemory* choices = nullptr;
     /// Shows the bet the values are for.
     Element* txtBet = nullptr;
     /// Value of prize kind k at the current bet.

@@ -1,5 +1,7 @@
 #include "shell/KeyFocus.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -15,9 +17,13 @@ constexpr float kSidewaysWeight = 2.0f;
 
 }  // namespace
 
-bool KeyFocus::Takes(const Element* button) {
+bool KeyFocus::Keeps(const Element* button) {
     return button != nullptr && button->button && button->button->pressable &&
            button->IsShownInTree();
+}
+
+bool KeyFocus::Takes(const Element* button) {
+    return Keeps(button) && !button->button->looksDisabled;
 }
 
 Element* KeyFocus::Focused() const {
@@ -25,15 +31,26 @@ Element* KeyFocus::Focused() const {
         return nullptr;
     }
     Element* button = buttons[static_cast<size_t>(focused_)];
-    return Takes(button) ? button : nullptr;
+    return Keeps(button) ? button : nullptr;
 }
 
 void KeyFocus::Settle() {
     if (Focused() != nullptr) {
         return;
     }
+    for (auto fits : {&KeyFocus::Takes, &KeyFocus::Keeps}) {
+        for (size_t k = 0; k < buttons.size(); ++k) {
+            if (fits(buttons[k])) {
+                focused_ = static_cast<int32_t>(k);
+                return;
+            }
+        }
+    }
+}
+
+void KeyFocus::Focus(const Element* button) {
     for (size_t k = 0; k < buttons.size(); ++k) {
-        if (Takes(buttons[k])) {
+        if (buttons[k] == button && button != nullptr) {
             focused_ = static_cast<int32_t>(k);
             return;
         }
@@ -126,6 +143,9 @@ KeyFocus::Box KeyFocus::BoxOf(const Element& button) const {
 
 void KeyFocus::Tick(float dt) {
     time_ += dt;
+    if (const Stage* stage = GetStage()) {
+        Focus(stage->ClickedButton());
+    }
     Settle();
     Place();
 }
@@ -144,23 +164,50 @@ void KeyFocus::Place() {
     const float h = box.size.y + 2.0f * kMargin;
     frame->SetPosition(box.centre.x, box.centre.y);
     frame->SetSize(w, h);
+    const float r = CornerRadius(box.size);
     const float t = kThickness;
+    // The sides run between the corners, a little into them so that no seam shows where a
+    // corner's pixels were rounded; each corner is the top-left one turned.
+    const float across = std::max(w - 2.0f * r + 2.0f * kSeam, 0.0f);
+    const float down = std::max(h - 2.0f * r + 2.0f * kSeam, 0.0f);
     frame->Child(0)->SetPosition(0.0f, (h - t) / 2.0f);
-    frame->Child(0)->SetSize(w, t);
+    frame->Child(0)->SetSize(across, t);
     frame->Child(1)->SetPosition(0.0f, -(h - t) / 2.0f);
-    frame->Child(1)->SetSize(w, t);
+    frame->Child(1)->SetSize(across, t);
     frame->Child(2)->SetPosition(-(w - t) / 2.0f, 0.0f);
-    frame->Child(2)->SetSize(t, h - 2.0f * t);
+    frame->Child(2)->SetSize(t, down);
     frame->Child(3)->SetPosition((w - t) / 2.0f, 0.0f);
-    frame->Child(3)->SetSize(t, h - 2.0f * t);
-    // A slow pulse draws the eye without flicker.
-    const float alpha =
-        0.8f + 0.2f * std::sin(2.0f * std::numbers::pi_v<float> * time_ / kPulseSeconds);
-    for (int32_t i = 0; i < 4; ++i) {
+    frame->Child(3)->SetSize(t, down);
+    const std::array<Vec2, 4> corners{{{-1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}}};
+    for (int32_t k = 0; k < 4 && 4 + k < frame->ChildCount(); ++k) {
+        Element& corner = *frame->Child(4 + k);
+        const Vec2 side = corners[static_cast<size_t>(k)];
+        corner.SetPosition(side.x * (w - r) / 2.0f, side.y * (h - r) / 2.0f);
+        corner.SetSize(r, r);
+        corner.rotation = -90.0f * static_cast<float>(k);  // clockwise round the frame
+    }
+    // A slow pulse of its light draws the eye without flicker; opaque, so that the parts
+    // that overlap look as one.
+    const float light =
+        0.85f + 0.15f * std::sin(2.0f * std::numbers::pi_v<float> * time_ / kPulseSeconds);
+    const Color pulsed{colour.r * light, colour.g * light, colour.b * light, 1.0f};
+    for (int32_t i = 0; i < frame->ChildCount(); ++i) {
         if (frame->Child(i)->image) {
-            frame->Child(i)->image->color.a = alpha;
+            frame->Child(i)->image->color = pulsed;
         }
     }
+}
+
+float KeyFocus::CornerRadius(Vec2 button) {
+    // A round face gets a circle; any other a corner as round as the faces' own, whose ring
+    // is as thick as the sides (the corner picture's ring is kCornerRadius / kThickness
+    // thinner than it is wide).
+    const float shorter = std::min(button.x, button.y) + 2.0f * kMargin;
+    const float longer = std::max(button.x, button.y) + 2.0f * kMargin;
+    if (longer < shorter * 1.02f) {
+        return shorter / 2.0f;
+    }
+    return std::min(kCornerRadius, shorter / 2.0f);
 }
 
 void KeyFocus::RemapReferences(const CloneMap& map) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/SlotConf.h"
+#include "play/Lamp.h"
 #include "play/Language.h"
 #include "play/TextLang.h"
 
@@ -56,6 +57,7 @@ MainCtrl::MainCtrl(ShellSettings settings, WebOpener* webOpener, DebugLog* log)
     : settings(std::move(settings)), webOpener_(webOpener), log_(log) {}
 
 void MainCtrl::OnCreate() {
+    ShowLanguage();
     OnClickMainMenu(false);
 }
 
@@ -176,6 +178,14 @@ void MainCtrl::OnClickLanguage(int32_t id) {
     }
     if (onLanguageChanged) {
         onLanguageChanged();
+    }
+    ShowLanguage();
+}
+
+void MainCtrl::ShowLanguage() {
+    const int32_t id = language.GetLanguageId();
+    for (size_t k = 0; k < languageLamps.size(); ++k) {
+        Lamp::Set(languageLamps[k], static_cast<int32_t>(k) == id);
     }
 }
 
@@ -322,6 +332,9 @@ void MainCtrl::RemapReferences(const CloneMap& map) {
     }
     for (Element*& text : btBuyText) {
         map.Remap(text);
+    }
+    for (Element*& lamp : languageLamps) {
+        map.Remap(lamp);
     }
 }
 

@@ -76,6 +76,8 @@ public:
     ChoiceMemory* choices = nullptr;
     /// Told after the player picked a language, to translate every shown text again.
     std::function<void()> onLanguageChanged;
+    /// The lamps of the English, Portuguese and Spanish buttons: the language in force is lit.
+    std::array<Element*, 3> languageLamps{};
 
     bool helpFromMainMenu = false;
     /// The stop rules' panel was opened from the help screen (else from the menu).
@@ -109,6 +111,8 @@ public:
     void OnClickVolume(bool up);
     /// Shows every text in language id (0 English, 1 Portuguese, 2 Spanish) and remembers it.
     void OnClickLanguage(int32_t id);
+    /// Lights the lamp of the language in force.
+    void ShowLanguage();
     void OnClickFigures();
     void OnClickRecall();
     /// The stop rules of automatic play, from the menu (true) or the help screen (false).

@@ -17,6 +17,12 @@ void SetText(Element* element, const std::string& value) {
     }
 }
 
+void SetPressable(Element* button, bool pressable) {
+    if (button != nullptr && button->button) {
+        button->button->pressable = pressable;
+    }
+}
+
 /// The same words in the three languages around one composed part.
 std::string Each(const char* en, const char* pt, const char* es, const std::string& tail) {
     return std::string(en) + tail + "|" + pt + tail + "|" + es + tail;
@@ -54,6 +60,9 @@ void RecallCtrl::Show() {
     const int32_t id = language.GetLanguageId();
     const int32_t count = recall != nullptr ? static_cast<int32_t>(recall->Hands().size()) : 0;
     const bool any = count > 0;
+    shown = std::clamp(shown, 0, std::max(count - 1, 0));
+    SetPressable(btOlder, shown > 0);
+    SetPressable(btNewer, shown < count - 1);
     if (txtEmpty != nullptr) {
         txtEmpty->SetShown(!any);
     }
@@ -189,7 +198,7 @@ uint32_t RecallCtrl::MarkedCells(const HandRecord& hand, int32_t card) {
 
 void RecallCtrl::RemapReferences(const CloneMap& map) {
     for (Element** ref : {&txtTitle, &txtTime, &txtBalls, &txtExtras, &txtSummary, &txtPaid,
-                          &txtEmpty, &cardHolder}) {
+                          &txtEmpty, &cardHolder, &btOlder, &btNewer}) {
         map.Remap(*ref);
     }
 }

@@ -43,6 +43,9 @@ public:
     Element* txtEmpty = nullptr;
     /// The cards' holder, hidden while there is no hand.
     Element* cardHolder = nullptr;
+    /// OLDER and NEWER: pressable only while there is a hand that way.
+    Element* btOlder = nullptr;
+    Element* btNewer = nullptr;
     Language language;
 
     /// The hand shown, 0 the oldest kept; the newest when the screen is entered.

@@ -67,8 +67,8 @@ std::string SettingsFooter(const GameDefaults& defaults) {
     }
     text +=
         "\nKeys: Space or Enter play, X turbo or extra ball, B bet, C open cards, N card "
-        "numbers, S speed, A automatic play, M sound off or on (every screen), Escape back; "
-        "arrows, Tab and Enter move over and press the buttons of the other screens.\n";
+        "numbers, S speed, A automatic play, H help, M sound off or on (every screen), Escape "
+        "back; arrows, Tab and Enter move over and press the buttons of every screen.\n";
     text += "\nSettings (KEY=value lines; '#' starts a comment line):\n";
     for (const GameSettingKey& key : kGameSettingKeys) {
         std::string name(key.name);

@@ -66,6 +66,8 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
     StandInAdSettings network;
     network.failLoads = settings.noAds;
     network.label = TextLang::TranslateText(kAdvertLabel, language.GetLanguageId());
+    network.language = language.GetLanguageId();
+    network.log = services.log;
     ads_ = std::make_unique<StandInAdNetwork>(stage, network, &sprites);
     // Before the screens, so that the adverts are ready when the menu asks for the banner.
     admob =
@@ -101,7 +103,11 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
     play.helpButton->button->onClick = [main] { main->OnClickHelp(false); };
     play.soundButton->button->onClick = [main] { main->OnClickSound(); };
     Notice* noCredit = play.gameCtrl->noCredit;
-    play.moreCreditsButton->button->onClick = [main, noCredit] {
+    const GameCtrl* game = play.gameCtrl;
+    play.moreCreditsButton->button->onClick = [main, noCredit, game] {
+        if (!game->CanButtonExit()) {
+            return;  // the play screen may not be left now, as its MENU says
+        }
         noCredit->Hide();  // it would stand over the play screen on the way back
         main->OnClickMoreCredit();
     };
@@ -127,10 +133,6 @@ void GameScene::ConnectPlayerRecords(AudioOutput& audio) {
     game.choices = &choices_;
     game.recorder.recall = &recall_;
     game.recorder.figures = &figures_;
-    help.helpCtrl->choices = &choices_;
-    if (choices_.choices.extraAuto) {
-        help.helpCtrl->extraAuto = *choices_.choices.extraAuto;
-    }
     for (AudioCtrl** user : {&figures.figuresCtrl->audioCtrl, &recall.recallCtrl->audioCtrl,
                              &autoStops.autoStopCtrl->audioCtrl}) {
         *user = play.audioCtrl;
@@ -143,6 +145,7 @@ void GameScene::ConnectPlayerRecords(AudioOutput& audio) {
     sound_.language = language;
     sound_.captions = {play.soundButton->Child(0), menu.btSound->Child(0)};
     sound_.volumeTexts = {menu.txtVolume};
+    sound_.lamps = {play.soundLamp, menu.soundLamp};
     MyAdMob* adverts = admob;
     sound_.onMute = [adverts](bool muted) { adverts->SetMuted(muted); };
     sound_.onChange = [this] {
@@ -172,14 +175,7 @@ void GameScene::OnLanguageChanged() {
     figures.figuresCtrl->Show();
     recall.recallCtrl->Show();
     autoStops.autoStopCtrl->Show();
-    const std::string label = TextLang::TranslateText(kAdvertLabel, id);
-    ads_->Settings().label = label;
-    for (const StandInAdOverlay* overlay :
-         {&ads_->Banner(), &ads_->Interstitial(), &ads_->Rewarded()}) {
-        if (overlay->label != nullptr && overlay->label->text) {
-            overlay->label->text->text = label;
-        }
-    }
+    ads_->SetLanguage(id, TextLang::TranslateText(kAdvertLabel, id));
 }
 
 std::string_view GameScene::ShownScreen() const {
@@ -369,8 +365,45 @@ void GameScene::OnKey(Key key) {
         OnShellKey(key);
         return;
     }
+    if (key == Key::H) {
+        stage_.Click(*play.helpButton);
+        return;
+    }
+    if (OnFocusKey(*play.focus, key)) {
+        return;
+    }
     if (Element* button = play.ButtonOfKey(key)) {
         stage_.Click(*button);
+    }
+}
+
+bool GameScene::OnFocusKey(KeyFocus& focus, Key key) {
+    switch (key) {
+        case Key::Left:
+            focus.Move(KeyFocus::Direction::LEFT);
+            return true;
+        case Key::Right:
+            focus.Move(KeyFocus::Direction::RIGHT);
+            return true;
+        case Key::Up:
+            focus.Move(KeyFocus::Direction::UP);
+            return true;
+        case Key::Down:
+            focus.Move(KeyFocus::Direction::DOWN);
+            return true;
+        case Key::Tab:
+            focus.Next();
+            return true;
+        case Key::Enter:
+        case Key::Space:
+            // On the play screen Space is always PLAY, and Enter until the focus was moved.
+            if (&focus == play.focus && (key == Key::Space || !focus.FrameShown())) {
+                return false;
+            }
+            focus.Press();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -411,28 +444,10 @@ bool GameScene::OnShellKey(Key key) {
             return stage_.Click(*help.btExtraUp);
         }
     }
-    switch (key) {
-        case Key::Left:
-            focus->Move(KeyFocus::Direction::LEFT);
-            return true;
-        case Key::Right:
-            focus->Move(KeyFocus::Direction::RIGHT);
-            return true;
-        case Key::Up:
-            focus->Move(KeyFocus::Direction::UP);
-            return true;
-        case Key::Down:
-            focus->Move(KeyFocus::Direction::DOWN);
-            return true;
-        case Key::Tab:
-            focus->Next();
-            return true;
-        case Key::Enter:
-        case Key::Space:
-            return focus->Press();
-        default:
-            return false;
+    if (focus == menu.focus && key == Key::H) {
+        return stage_.Click(*menu.btHelp);
     }
+    return OnFocusKey(*focus, key);
 }
 
 std::optional<uint32_t> GameScene::CloseOpenHand() {

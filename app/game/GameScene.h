@@ -88,11 +88,12 @@ public:
     /// Carries out one scripted step; false when a button did not take the press.
     bool Do(const PressStep& step);
     /// A key as the player presses it: Escape and the back key take the shown screen's way
-    /// back, and quit on the menu; the play screen's keys press its buttons; on the menu, help
-    /// and credit screens the arrows and Tab move the focus and Enter or Space press the
-    /// focused button, and on the help screen minus and plus (or Left and Right) step the
-    /// automatic extra-ball limit. While an advert covers the screens only Escape and the back
-    /// key work, and only once its close button shows: they close it.
+    /// back, and quit on the menu; the play screen's keys press its buttons and H its HELP (H
+    /// is HOW TO PLAY on the menu); on every screen the arrows and Tab move the focus and
+    /// Enter or Space press the focused button (on the play screen Space stays PLAY, and
+    /// Enter is PLAY until the focus was moved), and on the help screen minus and plus (or
+    /// Left and Right) step the automatic extra-ball limit. While an advert covers the screens
+    /// only Escape and the back key work, and only once its close button shows: they close it.
     void OnKey(Key key);
 
     /// Closes a hand left open in the extra phase, as the play button would: pays its pending
@@ -114,10 +115,13 @@ public:
     void Report(std::ostream& out) const;
 
 private:
-    /// The keyboard focus of the shown screen; none on the play screen.
+    /// The keyboard focus of the shown shell screen; none on the play screen.
     KeyFocus* FocusOfShownScreen() const;
     /// A focus or limit key on the menu, help or credit screen; false when it is none.
     bool OnShellKey(Key key);
+    /// An arrow, Tab, Enter or Space for a screen's focus; false when the key is not the
+    /// focus's (Space on the play screen, Enter there before the focus was moved: PLAY).
+    bool OnFocusKey(KeyFocus& focus, Key key);
 
     /// Gives the play controller, the shell and the sound what they share of the player's
     /// choices and records, and restores the remembered sound.

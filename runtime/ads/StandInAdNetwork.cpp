@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/DebugLog.h"
 #include "runtime/Element.h"
 #include "runtime/ScreenObject.h"
 #include "runtime/Sequence.h"
@@ -18,16 +19,23 @@ namespace {
 
 enum class Format { BANNER, INTERSTITIAL, REWARDED };
 
-// Made-up products, shown in turn so that consecutive adverts differ.
+constexpr int32_t kLanguages = 3;
+
+// Made-up products, shown in turn so that consecutive adverts differ, each in English,
+// Portuguese and Spanish: its name and its line.
 struct Product {
-    std::string_view name;
-    std::string_view line;
+    std::array<std::string_view, 3> name;
+    std::array<std::string_view, 3> line;
 };
 constexpr std::array<Product, 4> kProducts{{
-    {"Sunny Crunch Cereal", "Now with 20% more crunch"},
-    {"Glimmer Toothpaste", "Smile like you mean it"},
-    {"Turbo Socks 3000", "Your feet, but faster"},
-    {"Cosy Cloud Pillows", "Sleep on a cloud tonight"},
+    {{"Sunny Crunch Cereal", "Cereal Sunny Crunch", "Cereal Sunny Crunch"},
+     {"Now with 20% more crunch", "Agora 20% mais crocante", "Ahora un 20% más crujiente"}},
+    {{"Glimmer Toothpaste", "Creme Dental Glimmer", "Pasta de Dientes Glimmer"},
+     {"Smile like you mean it", "Sorria de verdade", "Sonríe de verdad"}},
+    {{"Turbo Socks 3000", "Meias Turbo 3000", "Calcetines Turbo 3000"},
+     {"Your feet, but faster", "Seus pés, só que mais rápidos", "Tus pies, pero más rápidos"}},
+    {{"Cosy Cloud Pillows", "Travesseiros Cosy Cloud", "Almohadas Cosy Cloud"},
+     {"Sleep on a cloud tonight", "Durma numa nuvem esta noite", "Duerme en una nube esta noche"}},
 }};
 
 constexpr float kFixedBannerWidth = 640.0f;
@@ -44,7 +52,6 @@ constexpr Color kBannerBackdrop{0.10f, 0.10f, 0.16f, 1.0f};
 constexpr Color kTrackColor{0.25f, 0.25f, 0.30f, 1.0f};
 constexpr Color kFillColor{0.95f, 0.75f, 0.10f, 1.0f};
 constexpr Color kAdvertYellow{1.0f, 0.85f, 0.20f, 1.0f};
-constexpr Color kGrey{0.75f, 0.75f, 0.80f, 1.0f};
 
 // One advert object's state, shared with the tasks and timers that outlive a call.
 struct AdState {
@@ -80,6 +87,10 @@ struct StandInAdNetwork::Core : std::enable_shared_from_this<Core> {
     SequenceHandle interstitialTimer;
     SequenceHandle rewardedTimer;
     size_t nextProduct = 0;
+    // The product each format shows, so that a change of language can write it again.
+    size_t bannerProduct = 0;
+    size_t interstitialProduct = 0;
+    size_t rewardedProduct = 0;
 
     Element& BuildLayer();
     void Fit();
@@ -95,6 +106,14 @@ struct StandInAdNetwork::Core : std::enable_shared_from_this<Core> {
 private:
     StandInAdOverlay BuildOverlay(Element& parent, const char* name, bool fullScreen);
     void Fill(const StandInAdOverlay& overlay, const AdState& state);
+    void WriteProduct(const StandInAdOverlay& overlay, size_t product) const;
+    size_t& ProductOf(const StandInAdOverlay& overlay);
+
+public:
+    /// Writes the label and the products on screen again, in the settings' language.
+    void Retranslate();
+
+private:
     Sprite SpriteNamed(const std::string& name);
 };
 
@@ -352,7 +371,6 @@ StandInAdOverlay StandInAdNetwork::Core::BuildOverlay(Element& parent, const cha
         o.label = &AddText(root, "label", settings.label, 30.0f, kAdvertYellow, 0, 0,
                            kBannerLabelWidth, 60);
         o.product = &AddText(root, "product", "", 34.0f, Color{}, 0, 0, 900, 60);
-        o.unit = &AddText(root, "unit", "", 20.0f, kGrey, 0, 0, 500, 40);
         return o;
     }
     Element& panel = root.AddChild("panel");
@@ -360,7 +378,6 @@ StandInAdOverlay StandInAdNetwork::Core::BuildOverlay(Element& parent, const cha
     panel.image = Image{SpriteNamed(settings.panelSprite), Color{}};
     o.label = &AddText(root, "label", settings.label, 48.0f, kAdvertYellow, 0, 260, 600, 80);
     o.product = &AddText(root, "product", "", 64.0f, Color{}, 0, 40, 1100, 300);
-    o.unit = &AddText(root, "unit", "", 24.0f, kGrey, 0, -290, 1100, 40);
     Element& close = root.AddChild("close");
     close.SetSize(kCloseSize, kCloseSize);
     close.image = Image{SpriteNamed(settings.buttonSprite), Color{}};
@@ -432,18 +449,51 @@ void StandInAdNetwork::Core::Fit() {
     banner.root->SetSize(w, h);
     banner.root->SetPosition(0, position == AdPosition::TOP ? y : -y);
     banner.label->SetPosition(-w * 0.5f + kBannerLabelWidth * 0.5f + 10.0f, 0);
-    banner.product->SetPosition(0, h * 0.12f);
-    banner.unit->SetPosition(0, -h * 0.28f);
+    banner.product->SetPosition(0, 0);
 }
 
 void StandInAdNetwork::Core::Fill(const StandInAdOverlay& overlay, const AdState& state) {
-    const Product& product = kProducts[nextProduct % kProducts.size()];
+    const size_t product = nextProduct % kProducts.size();
     ++nextProduct;
-    overlay.product->text->text = std::string(product.name);
-    if (overlay.root != banner.root) {
-        overlay.product->text->text += "\n" + std::string(product.line);
+    ProductOf(overlay) = product;
+    WriteProduct(overlay, product);
+    if (settings.log != nullptr) {
+        static constexpr std::array<std::string_view, 3> kFormats{"banner", "interstitial",
+                                                                  "rewarded video"};
+        settings.log->Write("Stand-in " + std::string(kFormats[static_cast<size_t>(state.format)]) +
+                            " of unit " + state.unitId + ": " +
+                            std::string(kProducts[product].name[0]));
     }
-    overlay.unit->text->text = state.unitId;
+}
+
+void StandInAdNetwork::Core::WriteProduct(const StandInAdOverlay& overlay, size_t product) const {
+    const auto language =
+        static_cast<size_t>(std::clamp<int32_t>(settings.language, 0, kLanguages - 1));
+    const Product& p = kProducts[product];
+    std::string text(p.name[language]);
+    if (overlay.root != banner.root) {
+        text += "\n" + std::string(p.line[language]);
+    }
+    overlay.product->text->text = std::move(text);
+}
+
+size_t& StandInAdNetwork::Core::ProductOf(const StandInAdOverlay& overlay) {
+    if (overlay.root == banner.root) {
+        return bannerProduct;
+    }
+    return overlay.root == interstitial.root ? interstitialProduct : rewardedProduct;
+}
+
+void StandInAdNetwork::Core::Retranslate() {
+    if (layer == nullptr) {
+        return;
+    }
+    for (const StandInAdOverlay* o : {&banner, &interstitial, &rewarded}) {
+        o->label->text->text = settings.label;
+        if (!o->product->text->text.empty()) {
+            WriteProduct(*o, ProductOf(*o));
+        }
+    }
 }
 
 void StandInAdNetwork::Core::Load(const std::shared_ptr<AdState>& state) {
@@ -582,6 +632,12 @@ std::unique_ptr<RewardedAd> StandInAdNetwork::CreateRewardedAd(const std::string
 
 StandInAdSettings& StandInAdNetwork::Settings() {
     return core_->settings;
+}
+
+void StandInAdNetwork::SetLanguage(int32_t language, std::string label) {
+    core_->settings.language = language;
+    core_->settings.label = std::move(label);
+    core_->Retranslate();
 }
 
 Element& StandInAdNetwork::BuildLayer() {

@@ -39,6 +39,9 @@ public:
 
     /// Changeable at any time; a change applies to loads that end afterwards.
     StandInAdSettings& Settings();
+    /// The word over the adverts and the language of their products, for the adverts on
+    /// screen too.
+    void SetLanguage(int32_t language, std::string label);
 
     /// Appends the advert layer to the stage's root unless it is there already.
     Element& BuildLayer();

@@ -10,7 +10,6 @@ struct StandInAdOverlay {
     Element* root = nullptr;     // shown while the advert is on screen
     Element* label = nullptr;    // "ADVERT"
     Element* product = nullptr;  // the made-up product being advertised
-    Element* unit = nullptr;     // the advert unit identifier
     Element* close = nullptr;    // the close button; its text counts down while it waits
     Element* progressTrack = nullptr;
     Element* progressFill = nullptr;  // grows from the left as the video runs

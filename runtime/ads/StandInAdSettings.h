@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace bingo {
+
+class DebugLog;
 
 /// How the stand-in network behaves. Times are seconds of frame time.
 struct StandInAdSettings {
@@ -14,6 +17,11 @@ struct StandInAdSettings {
     double rewardAmount = 1.0;
     /// The word over every advert, in the player's language.
     std::string label = "ADVERT";
+    /// The language of the made-up products' words: 0 English, 1 Portuguese, 2 Spanish.
+    int32_t language = 0;
+    /// Where the stand-in notes what it shows and for which advert unit, since neither is
+    /// the player's business; may be unset. Not owned.
+    DebugLog* log = nullptr;
     // Sprites from the catalogue, when one is given: a flat white one tinted for the
     // backdrops and the progress bar (flat to its edges, so that the screen dims evenly and the
     // bar keeps square ends however it is stretched), a panel for the advert and a button for

@@ -19,6 +19,7 @@ struct PaintQuad {
     uint8_t color[4] = {};  // r, g, b, a
     bool upright = false;   // axis-aligned and unmirrored
     bool opaque = false;    // covers what lies below: drawn without blending
+    bool additive = false;  // adds its light to what lies below (a hovered button's glow)
     PixelRect bounds;       // every pixel the quad can touch
 };
 
@@ -27,7 +28,7 @@ inline bool SameQuad(const PaintQuad& a, const PaintQuad& b) {
     return a.texture == b.texture && std::equal(a.x, a.x + 4, b.x) &&
            std::equal(a.y, a.y + 4, b.y) && a.width == b.width && a.height == b.height &&
            std::equal(a.color, a.color + 4, b.color) && a.upright == b.upright &&
-           a.opaque == b.opaque;
+           a.opaque == b.opaque && a.additive == b.additive;
 }
 
 }  // namespace bingo

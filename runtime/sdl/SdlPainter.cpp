@@ -64,6 +64,13 @@ bool Opaque(SDL_Surface* picture) {
     return true;
 }
 
+SDL_BlendMode BlendOf(const PaintQuad& q) {
+    if (q.additive) {
+        return SDL_BLENDMODE_ADD;
+    }
+    return q.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 constexpr float kU[4] = {0.0f, 1.0f, 1.0f, 0.0f};
 constexpr float kV[4] = {0.0f, 0.0f, 1.0f, 1.0f};
 
@@ -232,6 +239,17 @@ void SdlPainter::DrawImage(const ImageDraw& image) {
     ToSdl(color, c);
     Add(texture, frame.cx, frame.cy, frame.right, frame.down, -width * 0.5f, -height * 0.5f, width,
         height, c, opaque);
+    if (image.hovered && !image.disabled && !image.pressed) {
+        // The same picture again, its light added: the button brightens a little.
+        ToSdl(Color{1.0f, 1.0f, 1.0f, color.a * kHoverLight}, c);
+        const size_t before = quads_.size();
+        Add(texture, frame.cx, frame.cy, frame.right, frame.down, -width * 0.5f, -height * 0.5f,
+            width, height, c, false);
+        if (quads_.size() > before) {
+            quads_.back().additive = true;
+            quads_.back().opaque = false;
+        }
+    }
 }
 
 void SdlPainter::DrawText(const TextDraw& text) {
@@ -394,7 +412,8 @@ void SdlPainter::DrawRect(const PixelRect& rect, bool whole) {
     for (size_t k = 1; k <= touching_.size(); ++k) {
         const PaintQuad& first = quads_[touching_[begin]];
         if (k == touching_.size() || quads_[touching_[k]].texture != first.texture ||
-            quads_[touching_[k]].opaque != first.opaque) {
+            quads_[touching_[k]].opaque != first.opaque ||
+            quads_[touching_[k]].additive != first.additive) {
             SubmitRun(touching_.data() + begin, touching_.data() + k);
             begin = k;
         }
@@ -467,7 +486,7 @@ void SdlPainter::SubmitOne(size_t index) {
         SubmitRun(&index, &index + 1);
         return;
     }
-    SDL_SetTextureBlendMode(texture, q.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, BlendOf(q));
     SDL_SetTextureColorMod(texture, q.color[0], q.color[1], q.color[2]);
     SDL_SetTextureAlphaMod(texture, q.color[3]);
     const SDL_Rect dst{q.bounds.x, q.bounds.y, q.bounds.w, q.bounds.h};
@@ -494,7 +513,7 @@ void SdlPainter::SubmitRun(const size_t* begin, const size_t* end) {
         }
     }
     const PaintQuad& first = quads_[*begin];
-    SDL_SetTextureBlendMode(first.texture, first.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(first.texture, BlendOf(first));
     SDL_RenderGeometryRaw(renderer_, first.texture, xy_.data(), 2 * sizeof(float),
                           reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(SDL_Color),
                           uv_.data(), 2 * sizeof(float), static_cast<int>(colors_.size() / 4),

@@ -87,6 +87,8 @@ public:
     static constexpr float kDisabledAlpha = 0.7f;
     static constexpr float kPressedShade = 0.8f;
     static constexpr float kPressedScale = 0.94f;
+    /// How much of a hovered button's own light is added to it.
+    static constexpr float kHoverLight = 0.16f;
 
 private:
     // Where frames are kept between frames.

@@ -267,6 +267,9 @@ bool SdlWindow::Translate(const SDL_Event& event, InputEvent* out) const {
                 case SDL_WINDOWEVENT_SHOWN:
                     *out = InputEvent::Shown();
                     return true;
+                case SDL_WINDOWEVENT_LEAVE:
+                    *out = InputEvent::HoverGone();
+                    return true;
                 default:
                     return false;
             }
@@ -287,8 +290,9 @@ bool SdlWindow::Translate(const SDL_Event& event, InputEvent* out) const {
             if (event.motion.which == SDL_TOUCH_MOUSEID) {
                 return false;
             }
-            *out = InputEvent::PointerMove(static_cast<float>(event.motion.x) * toPixelX,
-                                           static_cast<float>(event.motion.y) * toPixelY);
+            // A mouse is over something without touching it: the button under it lights.
+            *out = InputEvent::Hover(static_cast<float>(event.motion.x) * toPixelX,
+                                     static_cast<float>(event.motion.y) * toPixelY);
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/CapturedLog.h"
 #include "runtime/ads/StandInAdNetwork.h"
 #include "runtime/headless/HeadlessRuntime.h"
 
@@ -14,11 +16,12 @@ namespace {
 // Frame and advert times are powers of two apart, so frame sums are exact.
 constexpr float kFrame = 0.125f;
 
-StandInAdSettings ShortTimes() {
+StandInAdSettings ShortTimes(DebugLog* notes = nullptr) {
     StandInAdSettings s;
     s.loadDelay = 0.25f;   // 2 frames
     s.closeDelay = 0.5f;   // 4 frames
     s.videoLength = 1.0f;  // 8 frames
+    s.log = notes;
     return s;
 }
 
@@ -70,9 +73,15 @@ protected:
         return true;
     }
 
+    /// How many lines of the debug log say that the format of that unit was shown.
+    size_t ShownFor(const std::string& format, const std::string& unit) const {
+        return notes.WithPrefix("Stand-in " + format + " of unit " + unit + ": ").size();
+    }
+
     HeadlessRuntime rt{1920, 1080, kFrame};
     EventLog log;
-    StandInAdNetwork ads{rt.GetStage(), ShortTimes()};
+    CapturedLog notes;
+    StandInAdNetwork ads{rt.GetStage(), ShortTimes(&notes)};
 };
 
 TEST_F(StandInAdNetworkTest, LoadEndsAfterTheDelayAndItsEventArrivesOnTheMainThreadNextFrame) {
@@ -166,7 +175,7 @@ TEST_F(StandInAdNetworkTest, InterstitialClosesOnlyAfterTheDelayAndReportsClosed
     EXPECT_TRUE(rt.Visible(*o.root));
     EXPECT_FALSE(interstitial->IsLoaded());  // spent once shown
     EXPECT_EQ(rt.TextOf(*o.label), "ADVERT");
-    EXPECT_EQ(rt.TextOf(*o.unit), "ca-interstitial-42");
+    EXPECT_EQ(ShownFor("interstitial", "ca-interstitial-42"), 1u);
     EXPECT_FALSE(rt.TextOf(*o.product).empty());
 
     // 0.5 s: the close button counts down and cannot be pressed for three frames.
@@ -223,7 +232,7 @@ TEST_F(StandInAdNetworkTest, RewardedVideoFillsItsBarPaysAtTheEndThenCloses) {
     EXPECT_FALSE(rewarded->IsLoaded());
     const StandInAdOverlay& o = ads.Rewarded();
     ASSERT_TRUE(rt.Visible(*o.root));
-    EXPECT_EQ(rt.TextOf(*o.unit), "r-unit");
+    EXPECT_EQ(ShownFor("rewarded video", "r-unit"), 1u);
     EXPECT_EQ(rt.TextOf(*o.label), "ADVERT");
     const float track = o.progressTrack->size.x;
     EXPECT_EQ(o.progressFill->size.x, 0.0f);
@@ -257,7 +266,7 @@ TEST_F(StandInAdNetworkTest, BannerSitsAtTheBottomOnceLoadedAndHides) {
     rt.Step(3);
     ASSERT_TRUE(rt.Visible(*o.root));
     EXPECT_EQ(rt.TextOf(*o.label), "ADVERT");
-    EXPECT_EQ(rt.TextOf(*o.unit), "b-unit");
+    EXPECT_EQ(ShownFor("banner", "b-unit"), 1u);
 
     // Full width and on the bottom edge, also after the window changes shape.
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 1024}, std::pair{2400, 1080}}) {
@@ -277,6 +286,44 @@ TEST_F(StandInAdNetworkTest, BannerSitsAtTheBottomOnceLoadedAndHides) {
     EXPECT_TRUE(rt.Visible(*o.root));
     banner.reset();  // a dropped banner leaves the screen
     EXPECT_FALSE(rt.Visible(*o.root));
+}
+
+// The products speak the player's language, also after it changes with an advert on screen,
+// and no text on screen names the advert unit: that goes to the debug log only.
+TEST_F(StandInAdNetworkTest, AdvertsSpeakThePlayersLanguageAndKeepTheirUnitOffTheScreen) {
+    ads.SetLanguage(1, "PUBLICIDADE");
+    auto banner =
+        ads.CreateBanner("videobingo-banner", AdSize::FULL_WIDTH_ADAPTIVE, AdPosition::BOTTOM);
+    banner->LoadAd(AdRequest{});
+    banner->Show();
+    rt.Step(3);
+    const StandInAdOverlay& o = ads.Banner();
+    ASSERT_TRUE(rt.Visible(*o.root));
+    EXPECT_EQ(rt.TextOf(*o.label), "PUBLICIDADE");
+    EXPECT_EQ(rt.TextOf(*o.product), "Cereal Sunny Crunch");
+    ads.SetLanguage(2, "PUBLICIDAD");
+    EXPECT_EQ(rt.TextOf(*o.label), "PUBLICIDAD");
+    EXPECT_EQ(rt.TextOf(*o.product), "Cereal Sunny Crunch");
+
+    auto interstitial = ads.CreateInterstitial("videobingo-interstitial");
+    interstitial->LoadAd(AdRequest{});
+    rt.Step(3);
+    interstitial->Show();
+    EXPECT_EQ(rt.TextOf(*ads.Interstitial().product), "Pasta de Dientes Glimmer\nSonríe de verdad");
+    ads.SetLanguage(0, "ADVERT");
+    EXPECT_EQ(rt.TextOf(*ads.Interstitial().product), "Glimmer Toothpaste\nSmile like you mean it");
+
+    const std::function<void(const Element&)> noUnit = [&](const Element& e) {
+        if (e.IsShownInTree() && e.text) {
+            EXPECT_EQ(e.text->text.find("videobingo-"), std::string::npos) << e.text->text;
+        }
+        for (int32_t i = 0; i < e.ChildCount(); ++i) {
+            noUnit(*e.Child(i));
+        }
+    };
+    noUnit(rt.GetStage().Root());
+    EXPECT_EQ(ShownFor("banner", "videobingo-banner"), 1u);
+    EXPECT_EQ(ShownFor("interstitial", "videobingo-interstitial"), 1u);
 }
 
 TEST_F(StandInAdNetworkTest, AdvertsBlockClicksToTheButtonsUnderThem) {

@@ -8,6 +8,7 @@
 
 #include "app/game/GameScene.h"
 #include "app/game/QuitSignalWatch.h"
+#include "layout/ButtonColours.h"
 #include "model/SlotState.h"
 #include "platform/CapturedLog.h"
 #include "platform/ManualClock.h"
@@ -15,6 +16,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/RecordingWebOpener.h"
 #include "platform/XoshiroRandom.h"
+#include "play/Lamp.h"
 #include "runtime/headless/HeadlessRuntime.h"
 
 namespace bingo {
@@ -175,11 +177,9 @@ TEST_F(GameSceneTest, TheKeyboardReachesEveryButtonOfTheShellScreens) {
     PressKey(Key::Enter);
     EXPECT_EQ(scene->ShownScreen(), "credit");
 
-    // Offers that cannot be pressed are passed by: above the threshold only the packages and
-    // the way back take a press.
+    // Buttons that cannot be pressed or do nothing are passed by: above the threshold only the
+    // way back takes a press (the packages sell nothing).
     KeyFocus& creditFocus = *scene->credit.focus;
-    EXPECT_EQ(creditFocus.Focused(), scene->credit.btBuy[0]);
-    PressKey(Key::Down);
     EXPECT_EQ(creditFocus.Focused(), scene->credit.btBack);
     PressKey(Key::Space);
     EXPECT_EQ(scene->ShownScreen(), "menu");
@@ -203,6 +203,156 @@ TEST_F(GameSceneTest, TheKeyboardReachesEveryButtonOfTheShellScreens) {
     EXPECT_EQ(scene->help.focus->Focused(), scene->help.btContinue);
     PressKey(Key::Enter);
     EXPECT_EQ(scene->ShownScreen(), "menu");
+}
+
+// Every button of every screen wears the one colour of what it does: back, the main action,
+// a setting, the way to another screen, another way to play or get credits, destroying data.
+TEST_F(GameSceneTest, EveryButtonWearsTheColourOfWhatItDoes) {
+    Build();
+    const GameScene& g = *scene;
+    const PlayScreen& p = g.play;
+    auto at = [&p](PlayButton b) { return p.buttons[static_cast<size_t>(IndexOf(b))]; };
+    struct Role {
+        const char* face;
+        std::vector<const Element*> buttons;
+    };
+    const Role roles[] = {
+        {kButtonBack,
+         {p.menuButton, g.credit.btBack, g.figures.btBack, g.figures.btNo, g.recall.btBack,
+          g.help.btContinue, g.autoStops.btBack}},
+        {kButtonMain, {g.menu.btPlay, at(PlayButton::Play), g.credit.btFree}},
+        {kButtonSetting,
+         {g.menu.btSound, p.soundButton, g.menu.btEnglish, g.menu.btPortuguese, g.menu.btSpanish,
+          at(PlayButton::Bet), at(PlayButton::Cards), at(PlayButton::CardNumbers),
+          at(PlayButton::Speed), at(PlayButton::Auto)}},
+        {kButtonSettingStep,
+         {g.menu.btVolumeDown, g.menu.btVolumeUp, g.help.btExtraDown, g.help.btExtraUp,
+          g.autoStops.btDown[0], g.autoStops.btUp[4]}},
+        {kButtonGo,
+         {p.helpButton, p.prizesButton, g.menu.btHelp, g.menu.btFigures, g.menu.btRecall,
+          g.menu.btAutoStops, g.menu.btMoreGames, g.menu.btFacebook, g.help.btAutoStops,
+          g.recall.btOlder, g.recall.btNewer}},
+        {kButtonOffer,
+         {at(PlayButton::Extra), g.menu.btMoreCredit, p.moreCreditsButton, g.credit.btVideo,
+          g.credit.btBuy[0], g.credit.btBuy[4]}},
+        {kButtonDestroy, {g.figures.btReset, g.figures.btYes}},
+    };
+    for (const Role& role : roles) {
+        const Sprite face = rt->Sprites().Load(role.face);
+        for (const Element* button : role.buttons) {
+            ASSERT_NE(button, nullptr) << role.face;
+            EXPECT_TRUE(button->image->sprite == face) << button->name << " is not " << role.face;
+        }
+    }
+    // The packages sell nothing: they look it, though a press is still noted.
+    for (const Element* package : g.credit.btBuy) {
+        EXPECT_TRUE(package->button->LooksDisabled());
+    }
+}
+
+// A − or + at the end of its steps would change nothing: it looks so, and it takes a press
+// again as soon as it would change something.
+TEST_F(GameSceneTest, AStepThatWouldChangeNothingLooksIt) {
+    Build();
+    auto dim = [](const Element* button) { return button->button->LooksDisabled(); };
+    EXPECT_TRUE(dim(scene->menu.btVolumeUp));  // at 100
+    EXPECT_FALSE(dim(scene->menu.btVolumeDown));
+    ASSERT_TRUE(Press(kPressMenuVolumeDown));
+    EXPECT_FALSE(dim(scene->menu.btVolumeUp));
+
+    ASSERT_TRUE(Press(kPressMenuHelp));
+    EXPECT_TRUE(dim(scene->help.btExtraDown));  // at 30
+    EXPECT_FALSE(dim(scene->help.btExtraUp));
+    ASSERT_TRUE(Press(kPressHelpUp));
+    EXPECT_FALSE(dim(scene->help.btExtraDown));
+    ASSERT_TRUE(Press(kPressHelpAuto));
+    const auto jackpot = static_cast<size_t>(AutoStopCtrl::Row::Jackpot);
+    EXPECT_TRUE(dim(scene->autoStops.btDown[jackpot]));  // off
+    EXPECT_FALSE(dim(scene->autoStops.btUp[jackpot]));
+    ASSERT_TRUE(Press(kPressAutoStep + 2 * static_cast<int32_t>(jackpot) + 1));
+    EXPECT_FALSE(dim(scene->autoStops.btDown[jackpot]));
+    EXPECT_TRUE(dim(scene->autoStops.btUp[jackpot]));
+}
+
+// The sound state and the language in force are lit on their buttons.
+TEST_F(GameSceneTest, TheSoundAndTheLanguageInForceAreLit) {
+    Build();
+    const std::array<Element*, 3> languages = scene->Main().languageLamps;
+    auto lit = [](const Element* lamp) { return lamp->image->color == Lamp::kLit; };
+    EXPECT_TRUE(lit(languages[0]));  // the device's language, English, before any pick
+    EXPECT_FALSE(lit(languages[1]) || lit(languages[2]));
+    EXPECT_TRUE(lit(scene->menu.soundLamp) && lit(scene->play.soundLamp));
+    ASSERT_TRUE(Press(kPressMenuSpanish));
+    ASSERT_TRUE(Press(kPressMenuSound));
+    EXPECT_TRUE(lit(languages[2]));
+    EXPECT_FALSE(lit(languages[0]) || lit(languages[1]));
+    EXPECT_FALSE(lit(scene->menu.soundLamp) || lit(scene->play.soundLamp));
+    PressKey(Key::M);
+    EXPECT_TRUE(lit(scene->menu.soundLamp) && lit(scene->play.soundLamp));
+}
+
+// The play screen takes the keyboard and the mouse as a desktop program does: the arrows and
+// Tab move the focus over its buttons (from PLAY), Enter presses the framed one once it shows
+// while Space stays PLAY, H opens the help, a click moves the focus, and the button under a
+// resting mouse is the hovered one.
+TEST_F(GameSceneTest, ThePlayScreenTakesTheKeyboardAndTheMouseAsADesktopProgramDoes) {
+    Build();
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    const PlayScreen& p = scene->play;
+    auto at = [&p](PlayButton b) { return p.buttons[static_cast<size_t>(IndexOf(b))]; };
+    KeyFocus& focus = *p.focus;
+    EXPECT_EQ(focus.Focused(), at(PlayButton::Play));
+    PressKey(Key::Enter);  // PLAY, before the focus was moved
+    EXPECT_EQ(GameSlot().data.hands, 1u);
+    ASSERT_TRUE(rt->StepUntil(60 * 60, [&] { return Idle(); }));
+    if (GameSlot().data.state == SlotState::EXTRA) {
+        PressKey(Key::Space);  // closes the hand
+        ASSERT_TRUE(rt->StepUntil(60 * 60, [&] { return Idle(); }));
+    }
+
+    PressKey(Key::Left);
+    EXPECT_EQ(focus.Focused(), at(PlayButton::Extra));
+    PressKey(Key::Left);
+    EXPECT_EQ(focus.Focused(), at(PlayButton::CardNumbers));
+    EXPECT_TRUE(focus.FrameShown());
+    const auto numbers = GameSlot().data.card[0].numbers;
+    PressKey(Key::Enter);
+    EXPECT_NE(GameSlot().data.card[0].numbers, numbers);
+    PressKey(Key::Up);
+    EXPECT_TRUE(focus.Focused() == p.menuButton || focus.Focused() == p.helpButton ||
+                focus.Focused() == p.soundButton);
+    PressKey(Key::Space);  // still PLAY
+    EXPECT_EQ(GameSlot().data.hands, 2u);
+    ASSERT_TRUE(rt->StepUntil(60 * 60, [&] { return Idle(); }));
+
+    // A click moves the focus to the clicked button.
+    Stage& stage = rt->GetStage();
+    const Vec2 bet = stage.PixelPosition(*at(PlayButton::Bet));
+    if (GameSlot().data.state == SlotState::EXTRA) {
+        PressKey(Key::Space);
+        ASSERT_TRUE(rt->StepUntil(60 * 60, [&] { return Idle(); }));
+    }
+    stage.Feed(InputEvent::PointerDown(bet.x, bet.y));
+    stage.Feed(InputEvent::PointerUp(bet.x, bet.y));
+    rt->Step();
+    EXPECT_EQ(focus.Focused(), at(PlayButton::Bet));
+    EXPECT_EQ(GameSlot().data.bet, 2);
+
+    // The mouse resting on a button, then leaving the window.
+    stage.Feed(InputEvent::Hover(bet.x, bet.y));
+    rt->Step();
+    EXPECT_EQ(stage.HoveredButton(), at(PlayButton::Bet));
+    stage.Feed(InputEvent::HoverGone());
+    rt->Step();
+    EXPECT_EQ(stage.HoveredButton(), nullptr);
+
+    PressKey(Key::H);
+    EXPECT_EQ(scene->ShownScreen(), "help");
+    PressKey(Key::Escape);
+    EXPECT_EQ(scene->ShownScreen(), "play");
+    ASSERT_TRUE(Press(kPressPlayMenu));
+    PressKey(Key::H);
+    EXPECT_EQ(scene->ShownScreen(), "help");
 }
 
 TEST_F(GameSceneTest, ClosingAnOpenHandPaysThePendingPrizeIntoTheStore) {
@@ -244,9 +394,8 @@ TEST_F(GameSceneTest, SettingsReachTheScreenRatioTheMenuAndTheAdverts) {
     EXPECT_EQ(web.opened, (std::vector<std::string>{"https://store.example/dev",
                                                     "https://social.example/page"}));
     rt->Step(120);
-    ASSERT_NE(scene->Ads().Banner().unit, nullptr);
     EXPECT_TRUE(scene->Ads().Banner().root->IsShownInTree());
-    EXPECT_EQ(scene->Ads().Banner().unit->text->text, "unit-banner");
+    EXPECT_EQ(log.WithPrefix("Stand-in banner of unit unit-banner: ").size(), 1u);
 }
 
 TEST_F(GameSceneTest, WithoutAdvertsNoneLoadsAndHandsGoOnUncounted) {

@@ -289,11 +289,14 @@ TEST_F(PlayerRecordsTest, ChoicesSurviveARestartAndAFileOfTodayLoadsAsToday) {
     EXPECT_NE(text.str().find("PCREDIT=7777\nPJACKPOT1=10000000\nPLASTDAILY=0\n"),
               std::string::npos)
         << text.str();
+    // The limit as the build before this one remembered it: the file still loads.
+    std::ofstream(PreferencesPath(), std::ios::app) << "CHOICEAUTOEXTRA=35\n";
 
     std::unique_ptr<FilePreferenceStore> file = OpenFile();
     device.Set("es");
     Build(*file);
-    EXPECT_EQ(scene->help.helpCtrl->extraAuto, 32);  // before the play screen is set up
+    // Raised twice before the restart, the extra-ball limit starts at 30 again.
+    EXPECT_EQ(scene->help.helpCtrl->extraAuto, 30);
     EXPECT_TRUE(scene->Sound().Muted());
     EXPECT_EQ(scene->Sound().Volume(), 90);
     EXPECT_FLOAT_EQ(rt->Audio().Volume(), 0.0f);
@@ -476,11 +479,19 @@ TEST_F(PlayerRecordsTest, TheRecallHoldsTheLastTwentyHandsAsPlayedAcrossARestart
     ASSERT_TRUE(Press(kPressMenuRecall));
     RecallCtrl& screen = *scene->recall.recallCtrl;
     EXPECT_EQ(screen.txtTitle->text->text, "HAND 20 OF 20");
-    ASSERT_TRUE(Press(kPressRecallNewer));  // nothing newer: it stays
+    EXPECT_FALSE(Press(kPressRecallNewer));  // nothing newer: it takes no press
     EXPECT_EQ(screen.shown, 19);
     ASSERT_TRUE(Press(kPressRecallOlder));
     EXPECT_EQ(screen.txtTitle->text->text, "HAND 19 OF 20");
-    const HandRecord& shown = kept[18];
+    EXPECT_TRUE(scene->recall.btNewer->button->pressable);
+    for (int32_t hand = 19; hand > 1; --hand) {
+        ASSERT_TRUE(Press(kPressRecallOlder));
+    }
+    EXPECT_EQ(screen.txtTitle->text->text, "HAND 1 OF 20");
+    EXPECT_FALSE(Press(kPressRecallOlder));  // nothing older either
+    ASSERT_TRUE(Press(kPressRecallNewer));
+    ASSERT_TRUE(Press(kPressRecallOlder));
+    const HandRecord& shown = kept[0];
     for (int32_t c = 0; c < shown.cardOpen; ++c) {
         BingoCard& card = *screen.cards[static_cast<size_t>(c)];
         for (int32_t i = 0; i < BingoCard::kCellCount; ++i) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "app/game/PressScript.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "play/SessionFigures.h"
 #include "tests/pictures/GamePictures.h"
 
 namespace bingo {
@@ -124,6 +127,17 @@ TEST(GamePictureTest, ThePlayersOwnScreensReadInEachLanguageAndWindowShape) {
             p.Step(6);
             ASSERT_TRUE(p.Press(kPressMenuRecall));
             look("recall_empty");
+            {
+                // Nothing to step to, and the words in the middle of their panel.
+                const RecallScreen& recall = p.Scene().recall;
+                EXPECT_FALSE(recall.btOlder->button->pressable);
+                EXPECT_FALSE(recall.btNewer->button->pressable);
+                const Element& empty = *recall.recallCtrl->txtEmpty;
+                const Element& panel = *empty.Parent();
+                EXPECT_EQ(empty.position.x, 0.0f);
+                EXPECT_EQ(empty.position.y, 0.0f);
+                EXPECT_LT(empty.size.y, panel.size.y - 100.0f);
+            }
             ASSERT_TRUE(p.Press(kPressRecallBack));
 
             // A hand with an extra ball bought, and one closed at once.
@@ -144,6 +158,27 @@ TEST(GamePictureTest, ThePlayersOwnScreensReadInEachLanguageAndWindowShape) {
 
             ASSERT_TRUE(p.Press(kPressMenuFigures));
             look("figures");
+            // The all-time figures at their largest, as a file may hold them: each stays in its
+            // column. The net result is longest when nothing was staked.
+            for (const bool staked : {true, false}) {
+                MemoryPreferenceStore file;
+                file.SetInt("STATHANDS", INT32_MAX);
+                file.SetInt("STATSTAKEDH", staked ? INT32_MAX : 0);
+                file.SetInt("STATSTAKEDL", staked ? -1 : 0);
+                file.SetInt("STATWONH", INT32_MAX);
+                file.SetInt("STATWONL", -1);
+                for (const char* key : {"STATBIGWIN", "STATEXTRAS", "STATSECONDS"}) {
+                    file.SetInt(key, INT32_MAX);
+                }
+                SessionFigures largest(&file);
+                FiguresCtrl& figures = *p.Scene().figures.figuresCtrl;
+                SessionFigures* kept = figures.figures;
+                figures.figures = &largest;
+                figures.Show();
+                look(staked ? "figures_at_their_largest" : "figures_at_their_largest_net");
+                figures.figures = kept;
+                figures.Show();
+            }
             ASSERT_TRUE(p.Press(kPressFiguresReset));
             look("figures_confirm");
             ASSERT_TRUE(p.Press(kPressFiguresNo));
@@ -287,6 +322,117 @@ TEST(GamePictureTest, AResizedWindowKeepsEveryButtonInside) {
     // The other screens follow the new shape too.
     ASSERT_TRUE(p.Press(kPressPlayMenu));
     p.ExpectReadable("menu after the resizes");
+}
+
+}  // namespace
+}  // namespace bingo
+
+namespace bingo {
+namespace {
+
+// The keyboard's frame is round at its corners like the buttons it frames, and the button
+// under a resting mouse is drawn a little lighter than the same button without it.
+TEST(GamePictureTest, TheFocusFrameIsRoundAndAHoveredButtonLights) {
+    GamePictures p("en", 1280, 720);
+    ASSERT_TRUE(p.Ok());
+    ASSERT_TRUE(p.Press(kPressMenuPlay));
+    const PlayScreen& screen = p.Scene().play;
+    Element& bet = *screen.buttons[IndexOf(PlayButton::Bet)];
+    p.PressKey(Key::Left);
+    p.PressKey(Key::Left);
+    p.PressKey(Key::Left);
+    p.PressKey(Key::Left);
+    ASSERT_EQ(screen.focus->Focused(), &bet);
+    p.picture.Draw();
+    const Element& frame = *screen.focus->frame;
+    const float w = frame.size.x;
+    const float h = frame.size.y;
+    const float t = KeyFocus::kThickness;
+    const PictureCanvas::Rgb side = p.picture.ColourAt(frame, 0.0f, h / 2.0f - t / 2.0f);
+    const PictureCanvas::Rgb gold{255, 230, 128};
+    EXPECT_LT(side.DistanceTo(gold), 150);
+    // At the box's very corner there is no frame: it has rounded off.
+    const PictureCanvas::Rgb corner = p.picture.ColourAt(frame, -w / 2.0f + 2.0f, h / 2.0f - 2.0f);
+    EXPECT_GT(corner.DistanceTo(gold), 250);
+    p.Save("play_focus_on_bet");
+
+    auto face = [&p](const Element& button) {
+        const PictureCanvas::Rgb c = p.picture.ColourAt(button, -0.38f * button.size.x, 0.0f);
+        return c.r + c.g + c.b;
+    };
+    const int32_t plain = face(bet);
+    const Vec2 at = p.picture.GetStage().PixelPosition(bet);
+    p.picture.GetStage().Feed(InputEvent::Hover(at.x, at.y));
+    p.Step();
+    p.picture.Draw();
+    EXPECT_GT(face(bet), plain + 30);
+    p.Save("play_hover_on_bet");
+}
+
+}  // namespace
+}  // namespace bingo
+
+namespace bingo {
+namespace {
+
+// The banner of a paid hand at each tier, with two of the longest prize names and the largest
+// amount, the big display asking for a scratch, and a free ball, in the three languages and
+// the three window shapes: nothing cut, every text inside its box.
+TEST(GamePictureTest, WinBannersAndPromptsReadInEachLanguageAndWindowShape) {
+    constexpr uint64_t kSeedSuperWin = 319;
+    constexpr uint64_t kSeedScratch = 1034;
+    constexpr uint64_t kSeedFreeBall = 4;
+    for (const char* language : kLanguages) {
+        for (const Shape& shape : kShapes) {
+            const std::string name = std::string("win_") + language + "_" + shape.name;
+            SCOPED_TRACE(name);
+            {
+                GamePictures p(language, shape.width, shape.height, kSeedSuperWin);
+                ASSERT_TRUE(p.Ok());
+                const auto look = [&](const std::string& what) {
+                    p.ExpectReadable(what);
+                    p.Save(name + "_" + what);
+                };
+                ASSERT_TRUE(p.Press(kPressMenuPlay));
+                ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+                ASSERT_TRUE(p.StepUntil(60 * 60, [&p] { return p.Game().prizePaying; }));
+                p.Step(20);
+                look("paid_hand");
+                WinShow& win = *p.Game().winShow;
+                // Double triangle, double line and square: two long names and one more.
+                constexpr uint32_t kLongNames = (1u << 2) | (1u << 4) | (1u << 6);
+                const std::pair<const char*, uint32_t> tiers[] = {
+                    {"small", 8}, {"big", 40}, {"super", 200}, {"mega", 2147483647u}};
+                for (const auto& [tier, prize] : tiers) {
+                    win.Begin(kLongNames, prize, 4);
+                    p.Step(20);
+                    look(std::string("tier_") + tier);
+                }
+            }
+            {
+                GamePictures p(language, shape.width, shape.height, kSeedScratch);
+                ASSERT_TRUE(p.Ok());
+                ASSERT_TRUE(p.Press(kPressMenuPlay));
+                ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+                ASSERT_TRUE(p.StepUntilIdle());
+                ASSERT_TRUE(p.Press(IndexOf(PlayButton::Extra)));
+                ASSERT_TRUE(p.Game().scratchPrompt->IsShown());
+                p.Step(30);
+                p.ExpectReadable("scratch");
+                p.Save(name + "_scratch");
+            }
+            {
+                GamePictures p(language, shape.width, shape.height, kSeedFreeBall);
+                ASSERT_TRUE(p.Ok());
+                ASSERT_TRUE(p.Press(kPressMenuPlay));
+                ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
+                ASSERT_TRUE(p.StepUntilIdle());
+                ASSERT_EQ(p.Model().extraPrice, 0);
+                p.ExpectReadable("free_ball");
+                p.Save(name + "_free_ball");
+            }
+        }
+    }
 }
 
 }  // namespace

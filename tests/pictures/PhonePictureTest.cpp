@@ -59,8 +59,21 @@ TEST(PhonePictureTest, ThePlayScreenReadsAndPressesOnEveryPhone) {
             ASSERT_TRUE(p.Press(kPressPlayPrizes));
             ASSERT_FALSE(g.miniCtrl->GetElement().IsShown());
 
+            // An extra ball waiting under its cover.
+            g.scratchPrompt->Show();
+            look("scratch");
+            g.scratchPrompt->Hide();
+
             ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));  // cancel, and collect
             ASSERT_TRUE(p.StepUntilIdle());
+            ASSERT_TRUE(g.winShow->GetElement().IsShown());
+            look("paid");
+            // The longest name and the largest amount, on the smallest banner and the largest.
+            for (const uint32_t prize : {8u, 2147483647u}) {
+                g.winShow->Begin(1u << 2, prize, prize == 8u ? 4u : 1u);
+                p.Step(20);
+                look(prize == 8u ? "win_small" : "win_mega");
+            }
             p.Model().data.credit = 1;
             ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
             ASSERT_TRUE(g.noCredit->Shown());

@@ -202,7 +202,6 @@ TEST(PlayerChoicesTest, ChoicesRoundTripAndAnOldFileHoldsNone) {
     chosen.bet = 7;
     chosen.cardsOpen = 2;
     chosen.speed = 20;
-    chosen.extraAuto = 40;
     chosen.muted = true;
     chosen.volume = 35;
     chosen.language = 2;

@@ -129,10 +129,10 @@ test('the page loads with no error, draws the menu, and plays a hand by taps', a
     await page.screenshot({ path: path.join(shots, 'menu.png') });
     const green = await colourAt(page, await page.evaluate(() => window.bingo.locate('menu.play')));
     const orange = await colourAt(page, await page.evaluate(() => window.bingo.locate('menu.credit')));
-    const blue = await colourAt(page, await page.evaluate(() => window.bingo.locate('menu.help')));
+    const violet = await colourAt(page, await page.evaluate(() => window.bingo.locate('menu.help')));
     assert.ok(green[1] > green[0] + 40 && green[1] > green[2] + 40, `PLAY is ${green}`);
     assert.ok(orange[0] > orange[2] + 60 && orange[0] > orange[1], `MORE CREDITS is ${orange}`);
-    assert.ok(blue[2] > blue[0] + 40 && blue[2] > blue[1], `HOW TO PLAY is ${blue}`);
+    assert.ok(violet[2] > violet[1] + 30 && violet[0] > violet[1] + 10, `HOW TO PLAY is ${violet}`);
 
     // A finger dragged off the button before it lifts presses nothing.
     const play = await page.evaluate(() => window.bingo.locate('menu.play'));
