@@ -7,6 +7,24 @@
 
 namespace bingo {
 
+namespace {
+
+/// Hands whose kinds may wait: fifteen patterns a hand at most keep the lanes below 2^32.
+constexpr int64_t kKindsPendingMax = int64_t{1} << 24;
+
+/// The win band, without the search for a hand that paid nothing (most of them).
+size_t WinBandOf(int64_t out, int64_t stake) {
+    return out == 0 ? 0 : SimTotals::WinBand(out, stake);
+}
+
+/// The balance band, without the search for the band a run mostly plays in.
+size_t BalanceBandOf(int64_t balance) {
+    constexpr auto& from = SimTotals::balanceBandFrom;
+    return balance >= from[1] && balance < from[2] ? 1 : SimTotals::BalanceBand(balance);
+}
+
+}  // namespace
+
 SimTally::SimTally(const Slot& slot, int64_t batchHands) : batchHands_(batchHands) {
     StartBatch(slot);
     own_.startBalances = slot.data.credit;
@@ -45,7 +63,7 @@ void SimTally::OpenHand(const Slot& slot, const Before& before, int32_t topUp) {
     thirtyBallPrize_ = slot.data.prize;
     // The ball order is steered by the balance once the stake is taken.
     const int64_t stake = slot.stats.creditIn - before.creditIn;
-    balanceBand_ = SimTotals::BalanceBand(static_cast<int64_t>(before.credit) + topUp - stake);
+    balanceBand_ = BalanceBandOf(static_cast<int64_t>(before.credit) + topUp - stake);
 }
 
 void SimTally::CountBall(const Slot& slot, const Before& before) {
@@ -68,16 +86,20 @@ void SimTally::CloseHand(const Slot& slot) {
     own_.largestWin = std::max(own_.largestWin, out);
 
     const int64_t stake = static_cast<int64_t>(slot.data.cardOpen) * slot.data.bet;
-    const size_t band = SimTotals::WinBand(out, stake);
+    const size_t band = WinBandOf(out, stake);
     ++own_.bandHands[band];
     own_.bandCredits[band] += out;
 
     // The last evaluation is what was paid: each kind once, however many balls it stood.
-    const SlotResult& paid = slot.result;
-    for (size_t k = 0; k < own_.kindCredits.size(); ++k) {
-        const int64_t count = paid.prizeCount[k];
-        own_.kindHands[k] += count > 0 ? 1 : 0;
-        own_.kindCredits[k] += count * SlotConf::prizeTable[k] * slot.data.bet;
+    if (slot.data.bet != kindBet_ || kindPending_ == kKindsPendingMax) {
+        FlushKinds();
+        kindBet_ = slot.data.bet;
+    }
+    ++kindPending_;
+    const std::array<uint32_t, 12>& paid = slot.result.prizeCount;
+    for (size_t k = 0; k < kindPatterns_.size(); ++k) {
+        kindPatterns_[k] += paid[k];
+        kindHits_[k] += paid[k] != 0 ? 1 : 0;
     }
     own_.thirtyBallCredits += thirtyBallPrize_;
     own_.extraBallCredits += static_cast<int64_t>(slot.data.prize) - thirtyBallPrize_;
@@ -91,6 +113,7 @@ void SimTally::Finish(const Slot& slot, SimTotals& totals) {
     if (slot.data.hands != batchStartHands_) {
         CloseBatch(slot);
     }
+    FlushKinds();
     SimTotals own = own_;
     own.AddStats(slot.stats, slot.data.hands);
     own.endBalances = slot.data.credit;
@@ -106,6 +129,18 @@ void SimTally::StartBatch(const Slot& slot) {
 void SimTally::CloseBatch(const Slot& slot) {
     own_.AddBatch(slot.stats.creditOut - batchOut_, slot.stats.creditIn - batchIn_);
     StartBatch(slot);
+    FlushKinds();
+}
+
+void SimTally::FlushKinds() {
+    for (size_t k = 0; k < kindPatterns_.size(); ++k) {
+        own_.kindHands[k] += kindHits_[k];
+        own_.kindCredits[k] +=
+            static_cast<int64_t>(kindPatterns_[k]) * SlotConf::prizeTable[k] * kindBet_;
+    }
+    kindPatterns_ = {};
+    kindHits_ = {};
+    kindPending_ = 0;
 }
 
 }  // namespace bingo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "app/sim/SimTotals.h"
@@ -38,6 +39,8 @@ private:
     void CloseHand(const Slot& slot);
     void StartBatch(const Slot& slot);
     void CloseBatch(const Slot& slot);
+    /// Adds the kinds' pending sums to the totals at the bet they were paid at.
+    void FlushKinds();
 
     int64_t batchHands_;
     int64_t batchStartHands_ = 0;
@@ -49,6 +52,14 @@ private:
     int64_t handOut_ = 0;
     uint32_t thirtyBallPrize_ = 0;
     size_t balanceBand_ = 0;
+
+    // Per prize kind, of the hands closed since the last flush: the patterns paid and the hands
+    // that paid it. Summed in 32-bit lanes, a few instructions a hand, and added to the totals
+    // when a batch closes, before the bet changes and before they could overflow.
+    std::array<uint32_t, 12> kindPatterns_{};
+    std::array<uint32_t, 12> kindHits_{};
+    uint32_t kindBet_ = 0;
+    int64_t kindPending_ = 0;
 
     SimTotals own_;
 };
