@@ -13,15 +13,6 @@ namespace bingo {
 
 namespace {
 
-/// Tops the balance up when it is low; returns the credits added.
-int32_t TopUp(Slot& slot, int32_t limit, int32_t credits) {
-    if (slot.data.credit > limit) {
-        return 0;
-    }
-    slot.data.credit += credits;
-    return credits;
-}
-
 void AppendInt(std::string& out, int64_t value) {
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
@@ -96,35 +87,6 @@ void AppendTwoDecimals(std::string& out, float value, char decimalMark) {
 void SimulationRun::Begin(Slot& slot) {
     scapeCount = 0;
     slot.SetSimulator(true);
-}
-
-bool SimulationRun::Finished(const Slot& slot) const {
-    return static_cast<int64_t>(slot.data.hands) >= iteration || scapeCount > scapeMax;
-}
-
-bool SimulationRun::LineDue(const Slot& slot) {
-    return slot.data.state == SlotState::BET && slot.data.hands % lineEvery == 0;
-}
-
-SimulationRun::StepResult SimulationRun::Step(Slot& slot) {
-    StepResult step;
-    step.topUp = TopUp(slot, topUpLimit, topUpCredits);
-    if (slot.data.state == SlotState::BET) {
-        step.op = Op::PLAY;
-        step.ret = slot.Play();
-    } else if (static_cast<int64_t>(slot.data.ballCount) >= static_cast<int64_t>(extraCount) + 30) {
-        step.op = Op::STOP_EXTRA;
-        step.ret = slot.StopExtra();
-    } else {
-        // An extra ball may be paid partly out of the pending prize, so the balance can be
-        // below the limit again here.
-        step.topUp += TopUp(slot, topUpLimit, topUpCredits);
-        step.op = Op::BUY_EXTRA;
-        step.ret = slot.BuyExtra();
-    }
-    step.waitDue = slot.data.hands % waitEvery == 0;
-    ++scapeCount;
-    return step;
 }
 
 int32_t SimulationRun::ScaledStepLimit(int32_t iteration, int32_t extraCount) {

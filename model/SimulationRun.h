@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace bingo {
+#include "model/Slot.h"
 
-class Slot;
+namespace bingo {
 
 /// The bulk payout run: plays hands on the real game object, topping the balance up when it
 /// runs low and buying extra balls up to a fixed count. The caller owns the loop, so the play
@@ -50,6 +50,8 @@ public:
     /// Resets the step count and switches the game object to simulator mode (nothing saved).
     void Begin(Slot& slot);
 
+    // Defined below: a bulk run takes a step or more a hand, so they inline into its loop.
+
     /// True when the hand count has reached iteration or the steps have passed scapeMax.
     bool Finished(const Slot& slot) const;
 
@@ -66,7 +68,48 @@ public:
     /// hand as in the game, more when each hand buys many extra balls; saturates at the
     /// largest 32-bit value.
     static int32_t ScaledStepLimit(int32_t iteration, int32_t extraCount);
+
+private:
+    /// Tops the balance up when it is low; returns the credits added.
+    int32_t TopUp(Slot& slot) const;
 };
+
+inline bool SimulationRun::Finished(const Slot& slot) const {
+    return static_cast<int64_t>(slot.data.hands) >= iteration || scapeCount > scapeMax;
+}
+
+inline bool SimulationRun::LineDue(const Slot& slot) {
+    return slot.data.state == SlotState::BET && slot.data.hands % lineEvery == 0;
+}
+
+inline int32_t SimulationRun::TopUp(Slot& slot) const {
+    if (slot.data.credit > topUpLimit) {
+        return 0;
+    }
+    slot.data.credit += topUpCredits;
+    return topUpCredits;
+}
+
+inline SimulationRun::StepResult SimulationRun::Step(Slot& slot) {
+    StepResult step;
+    step.topUp = TopUp(slot);
+    if (slot.data.state == SlotState::BET) {
+        step.op = Op::PLAY;
+        step.ret = slot.Play();
+    } else if (static_cast<int64_t>(slot.data.ballCount) >= static_cast<int64_t>(extraCount) + 30) {
+        step.op = Op::STOP_EXTRA;
+        step.ret = slot.StopExtra();
+    } else {
+        // An extra ball may be paid partly out of the pending prize, so the balance can be
+        // below the limit again here.
+        step.topUp += TopUp(slot);
+        step.op = Op::BUY_EXTRA;
+        step.ret = slot.BuyExtra();
+    }
+    step.waitDue = slot.data.hands % waitEvery == 0;
+    ++scapeCount;
+    return step;
+}
 
 /// One statistics line: hands, credits taken in and paid out, the share kept in percent, the
 /// share of hands that won with the thirty balls, extra balls bought and the per-kind counts.
