@@ -151,58 +151,67 @@ inline HandSums EvaluateBody(uint64_t marks, int open, uint32_t bet, bool extra,
 /// Range(0, 60) redraws when the low half of the product falls below this: (2^32 - 60) % 60.
 constexpr uint32_t kRedrawBelow = (0u - 60u) % 60u;
 
+/// One draw of Range(0, 60) with the generator's state in registers: the product whose high
+/// half is the draw, redrawn as Range redraws.
+inline uint64_t Draw60From(uint64_t& s0, uint64_t& s1, uint64_t& s2, uint64_t& s3) {
+    uint64_t m;
+    do {
+        m = (XoshiroRandom::Output(XoshiroRandom::Step(s0, s1, s2, s3)) >> 32) * 60;
+    } while (static_cast<uint32_t>(m) < kRedrawBelow);
+    return m;
+}
+
 template <class Isa>
 inline void ShuffleBody(std::array<uint8_t, 60>& balls, XoshiroRandom& random) {
-    // All sixty draws at once, from words the generator computed ahead. A draw that would be
-    // redrawn (about one hand in four and a half million) shifts every later one: then the exact
-    // path, one draw at a time.
-    alignas(64) std::array<uint8_t, 64> drawn;
-    if (Isa::Draw60(random.TakeAhead(60), drawn)) {
-        // The next hand's recurrence runs while the exchanges wait on memory.
-        XoshiroRandom::Stretch next = random.BeginAhead(60);
-        Isa::ExchangeAlong(balls, drawn, next);
-        random.EndAhead(next);
-    } else {
-        random.PutBack(60);
-        for (int k = 0; k < 60; ++k) {
-            std::swap(balls[k], balls[random.Range(0, 60)]);
+    if constexpr (!Isa::kVectorDraws) {
+        // Without vector draws, each draw and its exchange in one loop, the generator's state
+        // in registers: a draw costs little more than the recurrence that the run-ahead below
+        // would compute anyway.
+        if (random.Waiting() == 0) {
+            XoshiroRandom::Stretch state = random.BeginAhead(0);
+            for (int k = 0; k < 60; ++k) {
+                const uint64_t m = Draw60From(state.s0, state.s1, state.s2, state.s3);
+                std::swap(balls[k], balls[m >> 32]);
+            }
+            random.EndAhead(state);
+            return;
         }
+    } else {
+        // All sixty draws at once, from words the generator computed ahead. A draw that would
+        // be redrawn (about one hand in four and a half million) shifts every later one: then
+        // the exact path, one draw at a time.
+        alignas(64) std::array<uint8_t, 64> drawn;
+        if (Isa::Draw60(random.TakeAhead(60), drawn)) {
+            // The next hand's recurrence runs while the exchanges wait on memory.
+            XoshiroRandom::Stretch next = random.BeginAhead(60);
+            Isa::ExchangeAlong(balls, drawn, next);
+            random.EndAhead(next);
+            return;
+        }
+        random.PutBack(60);
+    }
+    for (int k = 0; k < 60; ++k) {
+        std::swap(balls[k], balls[random.Range(0, 60)]);
+    }
+    if constexpr (Isa::kVectorDraws) {
         random.Prepare(60);
     }
+}
+
+template <class Isa>
+inline HandSums DealBody(std::array<uint8_t, 60>& balls, XoshiroRandom& random,
+                         const BallPlaces& places, int open, uint32_t bet, SlotResult& out) {
+    ShuffleBody<Isa>(balls, random);
+    const uint64_t marks = MarkBody<Isa>(balls, 30, places);
+    return EvaluateBody<Isa>(marks, open, bet, true, true, out);
 }
 
 struct Portable {
     /// The kinds' missing cells, four kinds of 16 bits a word.
     using KindCells = std::array<uint64_t, 3>;
 
-    /// The sixty exchanges, with the stretch's steps in the same loop.
-    static void ExchangeAlong(std::array<uint8_t, 60>& balls, const std::array<uint8_t, 64>& drawn,
-                              XoshiroRandom::Stretch& next) {
-        int k = 0;
-        for (; k < next.count; ++k) {
-            std::swap(balls[k], balls[drawn[k]]);
-            next.words[k] = XoshiroRandom::Step(next.s0, next.s1, next.s2, next.s3);
-        }
-        for (; k < 60; ++k) {
-            std::swap(balls[k], balls[drawn[k]]);
-        }
-    }
-
-    /// Range(0, 60) of each word's output; false when one of them would be redrawn. The
-    /// products by 5, 9 and 60 as shifts and adds.
-    static bool Draw60(const uint64_t* words, std::array<uint8_t, 64>& drawn) {
-        uint64_t redraw = 0;
-        for (int k = 0; k < 60; ++k) {
-            const uint64_t w = words[k];
-            const uint64_t times5 = w + (w << 2);
-            const uint64_t rotated = (times5 << 7) | (times5 >> 57);
-            const uint64_t high = (rotated + (rotated << 3)) >> 32;
-            const uint64_t m = (high << 6) - (high << 2);
-            redraw |= ((m & 0xFFFFFFFF) - kRedrawBelow) >> 63;  // borrows when below
-            drawn[k] = static_cast<uint8_t>(m >> 32);
-        }
-        return redraw == 0;
-    }
+    /// Draws one at a time, in the exchanges' loop.
+    static constexpr bool kVectorDraws = false;
 
     static void CardWins(const GoodSet& good, uint32_t scale, BingoCardResult& card) {
         for (int c = 0; c < 15; ++c) {
@@ -240,7 +249,13 @@ struct Portable {
     ShuffleBody<Portable>(balls, random);
 }
 
-constexpr HandKernel kPortable = {MarkPortable, EvaluatePortable, ShufflePortable,
+[[gnu::flatten]] HandSums DealPortable(std::array<uint8_t, 60>& balls, XoshiroRandom& random,
+                                       const BallPlaces& places, int open, uint32_t bet,
+                                       SlotResult& out) {
+    return DealBody<Portable>(balls, random, places, open, bet, out);
+}
+
+constexpr HandKernel kPortable = {MarkPortable, EvaluatePortable, ShufflePortable, DealPortable,
                                   SimdLevel::PORTABLE};
 
 #ifdef BINGO_X86_LEVELS
@@ -260,6 +275,9 @@ struct Avx2 {
         __m128i low = _mm_setzero_si128();
         uint64_t high = 0;
     };
+
+    /// Draws from words computed ahead, four at a time.
+    static constexpr bool kVectorDraws = true;
 
     static bool Draw60(const uint64_t* words, std::array<uint8_t, 64>& drawn) {
         // Four words a vector, the products as shifts and adds; the four draws of a vector go
@@ -294,7 +312,15 @@ struct Avx2 {
     static void ExchangeAlong(std::array<uint8_t, 60>& balls, const std::array<uint8_t, 64>& drawn,
                               XoshiroRandom::Stretch& next) {
         if (next.count != 60) {
-            Portable::ExchangeAlong(balls, drawn, next);
+            // Some words were still waiting: the stretch is shorter.
+            int k = 0;
+            for (; k < next.count; ++k) {
+                std::swap(balls[k], balls[drawn[k]]);
+                next.words[k] = XoshiroRandom::Step(next.s0, next.s1, next.s2, next.s3);
+            }
+            for (; k < 60; ++k) {
+                std::swap(balls[k], balls[drawn[k]]);
+            }
             return;
         }
         uint64_t s0 = next.s0;
@@ -365,6 +391,12 @@ struct Avx2 {
     ShuffleBody<Avx2>(balls, random);
 }
 
+[[gnu::flatten]] HandSums DealAvx2(std::array<uint8_t, 60>& balls, XoshiroRandom& random,
+                                   const BallPlaces& places, int open, uint32_t bet,
+                                   SlotResult& out) {
+    return DealBody<Avx2>(balls, random, places, open, bet, out);
+}
+
 #if defined(__clang__)
 #pragma clang attribute pop
 #pragma clang attribute push(                                                                 \
@@ -383,6 +415,7 @@ struct Avx2 {
 
 struct Avx512 {
     using KindCells = Avx2::KindCells;
+    static constexpr bool kVectorDraws = true;
 
     static void ExchangeAlong(std::array<uint8_t, 60>& balls, const std::array<uint8_t, 64>& drawn,
                               XoshiroRandom::Stretch& next) {
@@ -461,6 +494,12 @@ struct Avx512 {
     ShuffleBody<Avx512>(balls, random);
 }
 
+[[gnu::flatten]] HandSums DealAvx512(std::array<uint8_t, 60>& balls, XoshiroRandom& random,
+                                     const BallPlaces& places, int open, uint32_t bet,
+                                     SlotResult& out) {
+    return DealBody<Avx512>(balls, random, places, open, bet, out);
+}
+
 #if defined(__clang__)
 #pragma clang attribute pop
 #else
@@ -468,8 +507,9 @@ struct Avx512 {
 #pragma GCC diagnostic pop
 #endif
 
-constexpr HandKernel kAvx2 = {MarkAvx2, EvaluateAvx2, ShuffleAvx2, SimdLevel::AVX2};
-constexpr HandKernel kAvx512 = {MarkAvx512, EvaluateAvx512, ShuffleAvx512, SimdLevel::AVX512};
+constexpr HandKernel kAvx2 = {MarkAvx2, EvaluateAvx2, ShuffleAvx2, DealAvx2, SimdLevel::AVX2};
+constexpr HandKernel kAvx512 = {MarkAvx512, EvaluateAvx512, ShuffleAvx512, DealAvx512,
+                                SimdLevel::AVX512};
 
 #endif
 

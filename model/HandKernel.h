@@ -24,6 +24,10 @@ struct HandKernel {
     /// Exchanges each ball in order with one drawn from the whole list, as the generator's
     /// Range(0, 60) would choose it, leaving the generator where those draws leave it.
     void (*shuffle)(std::array<uint8_t, 60>& balls, XoshiroRandom& random);
+    /// A new hand's thirty balls: shuffle, then mark the first thirty and evaluate them with
+    /// the extra and jackpot switches on, in one call.
+    HandSums (*deal)(std::array<uint8_t, 60>& balls, XoshiroRandom& random,
+                     const BallPlaces& places, int open, uint32_t bet, SlotResult& out);
     SimdLevel level;
 
     /// The kernel of a level, or of the widest level below it that is built in and that the

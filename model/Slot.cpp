@@ -65,6 +65,20 @@ void ExchangeShuffle(std::array<uint8_t, 60>& balls, Random& random) {
     }
 }
 
+/// The ball order before its shuffle: the four cards' numbers, which lie one after the other.
+void CardOrder(SlotData& data) {
+    static_assert(sizeof(data.card) == sizeof(data.balls));
+    std::memcpy(data.balls.data(), data.card.data(), sizeof(data.balls));
+}
+
+/// The statistics' counts per prize kind, after an evaluation: the record's counts, which this
+/// loop adds in vector lanes.
+void AddPrizeCounts(const std::array<uint32_t, 12>& counts, std::array<int64_t, 12>& into) {
+    for (size_t k = 0; k < into.size(); ++k) {
+        into[k] += counts[k];
+    }
+}
+
 /// value moved into 1 to max, as the bet and open-card buttons step round.
 int WrapInto(int value, int max) {
     const int offset = (value - 1) % max;
@@ -205,9 +219,7 @@ void Slot::UpdateCardReference() {
 }
 
 void Slot::ShuffleBalls() {
-    // The four cards' numbers lie one after the other: one copy.
-    static_assert(sizeof(data.card) == sizeof(data.balls));
-    std::memcpy(data.balls.data(), data.card.data(), sizeof(data.balls));
+    CardOrder(data);
     if (xoshiro_ != nullptr) {
         kernel_->shuffle(data.balls, *xoshiro_);
     } else {
@@ -442,9 +454,7 @@ int Slot::Play() {
         ExtraPriceFrom(kHandBalls, [&sums](int k) { return sums.Count(sums.goodKinds, k); });
     data.jackpot1 += static_cast<uint32_t>(price);
     data.hands += 1;
-    for (size_t k = 0; k < stats.prizeCount.size(); ++k) {
-        stats.prizeCount[k] += sums.Count(sums.paidKinds, static_cast<int>(k));
-    }
+    AddPrizeCounts(result.prizeCount, stats.prizeCount);
     if (result.jackpot1 != 0) {
         const uint32_t amount = data.jackpot1 / kJackpotUnitsPerCredit;
         result.jackpot1 = amount;
@@ -470,8 +480,15 @@ int Slot::Play() {
 }
 
 HandSums Slot::NextHand() {
-    ShuffleBalls();
-    HandSums sums = Evaluate(kHandBalls, true, true, result);
+    HandSums sums;
+    if (xoshiro_ != nullptr) {
+        CardOrder(data);
+        sums = kernel_->deal(data.balls, *xoshiro_, places_,
+                             std::min<int>(data.cardOpen, SlotConf::CardMax), data.bet, result);
+    } else {
+        ShuffleBalls();
+        sums = Evaluate(kHandBalls, true, true, result);
+    }
     // Removal draws only for a paid pattern that may lose a ball, about one hand in fifty;
     // when it moved none the evaluation would not change.
     if (sums.steerable && PrizeMove()) {
@@ -512,9 +529,7 @@ int Slot::BuyExtra() {
     if (data.ballCount >= 40 && sums.Count(sums.goodKinds, 0) == 0) {
         data.state = SlotState::BET;
     }
-    for (size_t k = 0; k < stats.prizeCount.size(); ++k) {
-        stats.prizeCount[k] += sums.Count(sums.paidKinds, static_cast<int>(k));
-    }
+    AddPrizeCounts(result.prizeCount, stats.prizeCount);
     extraPrice = ExtraPriceFrom(count, [&sums](int k) { return sums.Count(sums.goodKinds, k); });
     data.prize = result.prizeTotal;
     if (data.state == SlotState::BET) {

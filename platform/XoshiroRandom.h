@@ -35,10 +35,13 @@ public:
     const uint64_t* TakeAhead(int count);
     /// Puts back the last count words taken, when nothing was drawn since.
     void PutBack(int count);
+    /// Words computed ahead that wait to be drawn.
+    int Waiting() const { return aheadEnd_ - aheadPos_; }
 
     /// The recurrence handed to a caller's own loop, so that it overlaps the caller's work:
     /// run Step on the four state words count times, storing the i-th result at words[i],
-    /// then give the stretch back to EndAhead.
+    /// then give the stretch back to EndAhead. With no words waiting, a stretch of none lends
+    /// the state to a caller that makes its own draws (Step, then Output of its word).
     struct Stretch {
         uint64_t s0, s1, s2, s3;
         uint64_t* words;
