@@ -1,6 +1,7 @@
 #include "model/HandKernel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -137,7 +138,7 @@ inline HandSums EvaluateBody(uint64_t marks, int open, uint32_t bet, bool extra,
         t.sums.goodKinds = 0;
         t.value = 0;
     }
-    t.sums.steerable = t.steerable != 0;
+    t.sums.paidKinds |= t.steerable != 0 ? HandSums::kSteerable : 0;
     Isa::StoreKindCells(t.cells, out.maskPrizeGood);
     Isa::StoreCounts(t.sums.goodKinds, out.goodCount);
     Isa::StoreCounts(t.sums.paidKinds, out.prizeCount);
@@ -219,8 +220,17 @@ struct Portable {
         }
     }
     static void AddKindCells(const GoodSet& good, KindCells& cells) {
-        for (int k = 0; k < 12; ++k) {
-            cells[k / 4] |= uint64_t{good.kindCells[k]} << (16 * (k % 4));
+        if constexpr (std::endian::native == std::endian::little) {
+            // The kinds' sixteen-bit cells lie in memory as the three words hold them.
+            KindCells words;
+            std::memcpy(words.data(), good.kindCells.data(), sizeof words);
+            for (size_t w = 0; w < words.size(); ++w) {
+                cells[w] |= words[w];
+            }
+        } else {
+            for (int k = 0; k < 12; ++k) {
+                cells[k / 4] |= uint64_t{good.kindCells[k]} << (16 * (k % 4));
+            }
         }
     }
     static void StoreKindCells(const KindCells& cells, std::array<uint32_t, 12>& out) {
@@ -465,18 +475,10 @@ struct Avx512 {
                                     _mm_cvtsi64_si128(static_cast<long long>(cells.high)), 1);
         _mm512_mask_storeu_epi32(out.data(), 0x0FFF, _mm512_cvtepu16_epi32(all));
     }
+    /// As the AVX2 level's, whose two plain stores the hand's bookkeeping reads back at once:
+    /// a masked store would make those loads wait for it to reach the cache.
     static void StoreCounts(uint64_t kinds, std::array<uint32_t, 12>& out) {
-        const __m512i words = _mm512_setr_epi32(
-            static_cast<int>(kinds), static_cast<int>(kinds), static_cast<int>(kinds),
-            static_cast<int>(kinds), static_cast<int>(kinds), static_cast<int>(kinds),
-            static_cast<int>(kinds), static_cast<int>(kinds), static_cast<int>(kinds >> 32),
-            static_cast<int>(kinds >> 32), static_cast<int>(kinds >> 32),
-            static_cast<int>(kinds >> 32), 0, 0, 0, 0);
-        const __m512i shifts =
-            _mm512_setr_epi32(0, 4, 8, 12, 16, 20, 24, 28, 0, 4, 8, 12, 0, 0, 0, 0);
-        _mm512_mask_storeu_epi32(
-            out.data(), 0x0FFF,
-            _mm512_and_si512(_mm512_srlv_epi32(words, shifts), _mm512_set1_epi32(0xF)));
+        Avx2::StoreCounts(kinds, out);
     }
 };
 

@@ -491,7 +491,7 @@ HandSums Slot::NextHand() {
     }
     // Removal draws only for a paid pattern that may lose a ball, about one hand in fifty;
     // when it moved none the evaluation would not change.
-    if (sums.steerable && PrizeMove()) {
+    if (sums.Steerable() && PrizeMove()) {
         sums = Evaluate(kHandBalls, true, true, result);
     }
     return sums;

@@ -3,8 +3,10 @@
 # alternating, so that both see the same machine: each round times the fused loop and then
 # bingo-sim on every instruction-set path the processor runs (the order reversed every other
 # round), and the end gives each path's time over the fused loop's: the median, the lowest and
-# the highest of the rounds. Times are the processes' CPU time (user + system), which a busy
-# machine disturbs less than the wall clock; the wall clock's medians follow.
+# the highest of the rounds' ratios, and the ratio of the fastest runs (on a busy machine the
+# fastest run of each is the one least disturbed). Times are the processes' CPU time (user +
+# system), which a busy machine disturbs less than the wall clock; the wall clock's medians
+# follow.
 #
 #   scripts/sim-speed.sh [--build DIR] [--rounds N] [--hands N] [--seed N] [-- bingo-sim options]
 #
@@ -71,7 +73,7 @@ run_path() {
   fi
 }
 
-declare -A cpu wall
+declare -A cpu wall best
 echo "round  fused (cpu s)  $(printf '%-22s' "${paths[@]}")"
 for ((r = 1; r <= rounds; ++r)); do
   order=(fused "${paths[@]}")
@@ -85,6 +87,9 @@ for ((r = 1; r <= rounds; ++r)); do
     else
       read -r c[$what] w[$what] < <(run_path "$what")
     fi
+  done
+  for what in fused "${paths[@]}"; do
+    best[$what]=$(awk -v a="${best[$what]:-}" -v b="${c[$what]}" 'BEGIN { print (a == "" || b < a) ? b : a }')
   done
   line=$(printf '%5d  %13s' "$r" "${c[fused]}")
   for p in "${paths[@]}"; do
@@ -102,6 +107,8 @@ stats() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { printf "med
 echo
 echo "time over the fused loop's, ${args[*]}:"
 for p in "${paths[@]}"; do
-  printf '  %-10s cpu: %s   wall: %s\n' "$p" "$(stats <<<"${cpu[$p]}")" \
-    "$(stats <<<"${wall[$p]}" | cut -d' ' -f1-2)"
+  fastest=$(awk -v a="${best[$p]}" -v b="${best[fused]}" 'BEGIN { printf "%.3f", a / b }')
+  printf '  %-10s cpu: %s  fastest %s   wall: %s\n' "$p" "$(stats <<<"${cpu[$p]}")" \
+    "$fastest" "$(stats <<<"${wall[$p]}" | cut -d' ' -f1-2)"
 done
+echo "  fastest runs (cpu s): fused ${best[fused]}$(for p in "${paths[@]}"; do printf ', %s %s' "$p" "${best[$p]}"; done)"
