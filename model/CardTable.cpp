@@ -44,6 +44,9 @@ constexpr PaidSet MakePaidSet(uint32_t patterns) {
         }
     }
     set.steerable = static_cast<uint16_t>((patterns & Steerable()) != 0);
+    // In the record's order: maskGood, maskPrize, maskMark, prize, maskGoodId, maskPrizeId,
+    // maskMaskId, maskMaskGoodId.
+    set.header = {0, set.cells, 0, set.prize, 0, set.kinds, set.patterns, 0};
     return set;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -81,22 +82,19 @@ inline void AddCard(const CardRows& r, Totals<Isa>& t) {
     t.patterns |= r.paid->patterns;
 }
 
+// The vector paths write a record's first eight fields as one vector, in this order.
+static_assert(offsetof(BingoCardResult, maskPrize) == 4 &&
+              offsetof(BingoCardResult, maskMark) == 8 && offsetof(BingoCardResult, prize) == 12 &&
+              offsetof(BingoCardResult, maskGoodId) == 16 &&
+              offsetof(BingoCardResult, maskPrizeId) == 20 &&
+              offsetof(BingoCardResult, maskMaskId) == 24 &&
+              offsetof(BingoCardResult, maskMaskGoodId) == 28);
+
 /// Writes an open card's record.
 template <class Isa>
 inline void WriteCard(const CardRows& r, uint32_t bet, uint32_t scale, BingoCardResult& card) {
-    const uint32_t cells = r.paid->cells;
-    const uint32_t prize = r.paid->prize * bet;
-    const uint32_t kinds = r.paid->kinds;
-    const uint32_t patterns = r.paid->patterns;
     Isa::CardWins(*r.good, scale, card);
-    card.maskGood = CardTable::GoodCells(r.e);
-    card.maskPrize = cells;
-    card.maskMark = r.m;
-    card.prize = prize;
-    card.maskGoodId = CardTable::GoodKinds(r.e);
-    card.maskPrizeId = kinds;
-    card.maskMaskId = patterns;
-    card.maskMaskGoodId = CardTable::GoodPatterns(r.e);
+    Isa::CardHeader(r, bet, card);
 }
 
 template <class Isa>
@@ -214,6 +212,17 @@ struct Portable {
     /// Draws one at a time, in the exchanges' loop.
     static constexpr bool kVectorDraws = false;
 
+    static void CardHeader(const CardRows& r, uint32_t bet, BingoCardResult& card) {
+        card.maskGood = CardTable::GoodCells(r.e);
+        card.maskPrize = r.paid->cells;
+        card.maskMark = r.m;
+        card.prize = r.paid->prize * bet;
+        card.maskGoodId = CardTable::GoodKinds(r.e);
+        card.maskPrizeId = r.paid->kinds;
+        card.maskMaskId = r.paid->patterns;
+        card.maskMaskGoodId = CardTable::GoodPatterns(r.e);
+    }
+
     static void CardWins(const GoodSet& good, uint32_t scale, BingoCardResult& card) {
         for (int c = 0; c < 15; ++c) {
             card.extraWin[c] = good.extraWin[c] * scale;
@@ -288,6 +297,23 @@ struct Avx2 {
 
     /// Draws from words computed ahead, four at a time.
     static constexpr bool kVectorDraws = true;
+
+    /// The paid set's fields with the prize at the bet, the good patterns' three fields cut
+    /// out of the table entry into their places, and the marks.
+    static void CardHeader(const CardRows& r, uint32_t bet, BingoCardResult& card) {
+        const __m256i e = _mm256_set1_epi64x(static_cast<long long>(r.e));
+        const __m256i good = _mm256_and_si256(
+            _mm256_or_si256(_mm256_srlv_epi64(e, _mm256_setr_epi64x(36, 64, 51, 64)),
+                            _mm256_sllv_epi64(e, _mm256_setr_epi64x(64, 64, 64, 15))),
+            _mm256_setr_epi64x(0x7FFF, 0, 0xFFF, 0x7FFFFll << 32));
+        const __m256i mark =
+            _mm256_zextsi128_si256(_mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(r.m)), 8));
+        const __m256i paid = _mm256_mullo_epi32(
+            _mm256_load_si256(reinterpret_cast<const __m256i*>(r.paid->header.data())),
+            _mm256_setr_epi32(1, 1, 1, static_cast<int>(bet), 1, 1, 1, 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&card.maskGood),
+                            _mm256_or_si256(_mm256_or_si256(good, mark), paid));
+    }
 
     static bool Draw60(const uint64_t* words, std::array<uint8_t, 64>& drawn) {
         // Four words a vector, the products as shifts and adds; the four draws of a vector go
@@ -426,6 +452,21 @@ struct Avx2 {
 struct Avx512 {
     using KindCells = Avx2::KindCells;
     static constexpr bool kVectorDraws = true;
+
+    static void CardHeader(const CardRows& r, uint32_t bet, BingoCardResult& card) {
+        // One rotation a lane brings each good field down to its place.
+        const __m256i good =
+            _mm256_and_si256(_mm256_rolv_epi64(_mm256_set1_epi64x(static_cast<long long>(r.e)),
+                                               _mm256_setr_epi64x(28, 0, 13, 15)),
+                             _mm256_setr_epi64x(0x7FFF, 0, 0xFFF, 0x7FFFFll << 32));
+        const __m256i mark =
+            _mm256_zextsi128_si256(_mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(r.m)), 8));
+        const __m256i paid = _mm256_mullo_epi32(
+            _mm256_load_si256(reinterpret_cast<const __m256i*>(r.paid->header.data())),
+            _mm256_setr_epi32(1, 1, 1, static_cast<int>(bet), 1, 1, 1, 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&card.maskGood),
+                            _mm256_ternarylogic_epi32(good, mark, paid, 0xFE));
+    }
 
     static void ExchangeAlong(std::array<uint8_t, 60>& balls, const std::array<uint8_t, 64>& drawn,
                               XoshiroRandom::Stretch& next) {

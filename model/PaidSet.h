@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace bingo {
@@ -18,6 +19,9 @@ struct PaidSet {
     uint16_t prize = 0;
     /// 1 when a paid pattern may lose a ball to the extra positions.
     uint16_t steerable = 0;
+    /// A card record's first eight fields as these patterns fill them, the prize at bet 1;
+    /// 0 where the marks and the good patterns go, so that vector paths write them at once.
+    alignas(32) std::array<uint32_t, 8> header{};
 };
 
 }  // namespace bingo
