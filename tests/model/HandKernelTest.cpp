@@ -21,16 +21,19 @@ void PlainShuffle(std::array<uint8_t, 60>& balls, XoshiroRandom& random) {
 
 // The level's batched shuffle against the plain loop, hand after hand, from the states that
 // take its other paths: words computed ahead and partly drawn in between (as the steering
-// does), and draws that Range redraws, first or in the middle of a hand.
+// does), words another path computed ahead, and draws that Range redraws, first or in the
+// middle of a hand.
 TEST_P(HandKernelTest, ShuffleExchangesAndDrawsAsThePlainLoop) {
     struct Start {
         const char* name;
         XoshiroRandom random;
         int drawsBetween;
+        int ahead = 0;
     };
     const Start starts[] = {
         {"fresh", XoshiroRandom(1), 0},
         {"draws between hands", XoshiroRandom(12345), 3},
+        {"words computed ahead before the first hand", XoshiroRandom(77), 0, 7},
         {"redrawn at once", XoshiroRandom::FromState({1, 2, 3, 4}), 0},
         {"redrawn at the ninth draw", XoshiroRandom(4376070), 1},
     };
@@ -39,6 +42,7 @@ TEST_P(HandKernelTest, ShuffleExchangesAndDrawsAsThePlainLoop) {
         SCOPED_TRACE(start.name);
         XoshiroRandom plain = start.random;
         XoshiroRandom batched = start.random;
+        batched.Prepare(start.ahead);
         std::array<uint8_t, 60> want{};
         for (int i = 0; i < 60; ++i) {
             want[i] = static_cast<uint8_t>(i + 1);
