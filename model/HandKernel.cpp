@@ -168,9 +168,16 @@ inline void ShuffleBody(std::array<uint8_t, 60>& balls, XoshiroRandom& random) {
         // would compute anyway.
         if (random.Waiting() == 0) {
             XoshiroRandom::Stretch state = random.BeginAhead(0);
-            for (int k = 0; k < 60; ++k) {
+            auto exchange = [&](int k) {
                 const uint64_t m = Draw60From(state.s0, state.s1, state.s2, state.s3);
                 std::swap(balls[k], balls[m >> 32]);
+            };
+            // Four a turn: the loop's own count and test cost as much as a draw's shifts.
+            for (int k = 0; k < 60; k += 4) {
+                exchange(k);
+                exchange(k + 1);
+                exchange(k + 2);
+                exchange(k + 3);
             }
             random.EndAhead(state);
             return;

@@ -8,14 +8,17 @@
 # system), which a busy machine disturbs less than the wall clock; the wall clock's medians
 # follow.
 #
-#   scripts/sim-speed.sh [--build DIR] [--rounds N] [--hands N] [--seed N] [-- bingo-sim options]
+#   scripts/sim-speed.sh [--build DIR] [--sim PROGRAM] [--rounds N] [--hands N] [--seed N]
+#                        [-- bingo-sim options]
 #
-# DIR is a Release build with the benchmarks (default build-rel). Both programs print the same
-# summary, which the script checks once before timing.
+# DIR is a Release build with the benchmarks (default build-rel); --sim times another bingo-sim
+# (an older build, say) against the same fused loop. Both programs print the same summary, which
+# the script checks once before timing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-rel
+sim=
 rounds=9
 hands=5000000
 seed=1
@@ -23,15 +26,19 @@ extra=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
+    --sim) sim=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --hands) hands=$2; shift 2 ;;
     --seed) seed=$2; shift 2 ;;
     --) shift; extra=("$@"); break ;;
-    *) echo "usage: $0 [--build DIR] [--rounds N] [--hands N] [--seed N] [-- options]" >&2; exit 2 ;;
+    *)
+      echo "usage: $0 [--build DIR] [--sim PROGRAM] [--rounds N] [--hands N] [--seed N] [-- options]" >&2
+      exit 2
+      ;;
   esac
 done
 
-sim=$build/app/sim/bingo-sim
+sim=${sim:-$build/app/sim/bingo-sim}
 fused=$build/bench/fused-run
 for program in "$sim" "$fused"; do
   if [ ! -x "$program" ]; then
