@@ -98,8 +98,8 @@ void BM_HandEvaluation(benchmark::State& state) {
 BENCHMARK(BM_HandEvaluation)->ArgsProduct({{0, 1, 2}, {16, 4096}});
 
 // The ball shuffle of a hand on the default generator, on each instruction set. Back to back,
-// each call's draws read words that the last call has only just stored, so this is a little
-// dearer than the shuffle inside a hand.
+// the vector levels' draws read words that the last call has only just stored, so this is a
+// little dearer than their shuffle inside a hand.
 void BM_HandShuffle(benchmark::State& state) {
     const auto level = static_cast<bingo::SimdLevel>(state.range(0));
     if (level > bingo::SupportedSimdLevel()) {
