@@ -212,6 +212,16 @@ inline HandSums DealBody(std::array<uint8_t, 60>& balls, XoshiroRandom& random,
     return EvaluateBody<Isa>(marks, open, bet, true, true, out);
 }
 
+/// The two four-bit counts of each byte, low one first.
+constexpr std::array<std::array<uint32_t, 2>, 256> MakeCountPairs() {
+    std::array<std::array<uint32_t, 2>, 256> out{};
+    for (uint32_t b = 0; b < 256; ++b) {
+        out[b] = {b & 0xF, b >> 4};
+    }
+    return out;
+}
+constexpr auto kCountPairs = MakeCountPairs();
+
 struct Portable {
     /// The kinds' missing cells, four kinds of 16 bits a word.
     using KindCells = std::array<uint64_t, 3>;
@@ -255,8 +265,10 @@ struct Portable {
         }
     }
     static void StoreCounts(uint64_t kinds, std::array<uint32_t, 12>& out) {
-        for (int k = 0; k < 12; ++k) {
-            out[k] = HandSums::Count(kinds, k);
+        // Two kinds a byte: a look-up gives both counts, written as one copy.
+        for (int k = 0; k < 12; k += 2) {
+            const auto& pair = kCountPairs[static_cast<uint8_t>(kinds >> (4 * k))];
+            std::memcpy(&out[k], pair.data(), sizeof pair);
         }
     }
 };
