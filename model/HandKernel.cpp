@@ -321,17 +321,23 @@ struct Avx2 {
     /// out of the table entry into their places, and the marks.
     static void CardHeader(const CardRows& r, uint32_t bet, BingoCardResult& card) {
         const __m256i e = _mm256_set1_epi64x(static_cast<long long>(r.e));
-        const __m256i good = _mm256_and_si256(
+        const __m256i good =
             _mm256_or_si256(_mm256_srlv_epi64(e, _mm256_setr_epi64x(36, 64, 51, 64)),
-                            _mm256_sllv_epi64(e, _mm256_setr_epi64x(64, 64, 64, 15))),
-            _mm256_setr_epi64x(0x7FFF, 0, 0xFFF, 0x7FFFFll << 32));
+                            _mm256_sllv_epi64(e, _mm256_setr_epi64x(64, 64, 64, 15)));
+        WriteHeader(good, r, bet, card);
+    }
+    /// good: the table entry with each good field moved to its place, other bits not yet
+    /// cleared.
+    static void WriteHeader(__m256i good, const CardRows& r, uint32_t bet, BingoCardResult& card) {
+        const __m256i fields =
+            _mm256_and_si256(good, _mm256_setr_epi64x(0x7FFF, 0, 0xFFF, 0x7FFFFll << 32));
         const __m256i mark =
             _mm256_zextsi128_si256(_mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(r.m)), 8));
         const __m256i paid = _mm256_mullo_epi32(
             _mm256_load_si256(reinterpret_cast<const __m256i*>(r.paid->header.data())),
             _mm256_setr_epi32(1, 1, 1, static_cast<int>(bet), 1, 1, 1, 1));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(&card.maskGood),
-                            _mm256_or_si256(_mm256_or_si256(good, mark), paid));
+                            _mm256_or_si256(_mm256_or_si256(fields, mark), paid));
     }
 
     static bool Draw60(const uint64_t* words, std::array<uint8_t, 64>& drawn) {
@@ -474,17 +480,9 @@ struct Avx512 {
 
     static void CardHeader(const CardRows& r, uint32_t bet, BingoCardResult& card) {
         // One rotation a lane brings each good field down to its place.
-        const __m256i good =
-            _mm256_and_si256(_mm256_rolv_epi64(_mm256_set1_epi64x(static_cast<long long>(r.e)),
-                                               _mm256_setr_epi64x(28, 0, 13, 15)),
-                             _mm256_setr_epi64x(0x7FFF, 0, 0xFFF, 0x7FFFFll << 32));
-        const __m256i mark =
-            _mm256_zextsi128_si256(_mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(r.m)), 8));
-        const __m256i paid = _mm256_mullo_epi32(
-            _mm256_load_si256(reinterpret_cast<const __m256i*>(r.paid->header.data())),
-            _mm256_setr_epi32(1, 1, 1, static_cast<int>(bet), 1, 1, 1, 1));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&card.maskGood),
-                            _mm256_ternarylogic_epi32(good, mark, paid, 0xFE));
+        Avx2::WriteHeader(_mm256_rolv_epi64(_mm256_set1_epi64x(static_cast<long long>(r.e)),
+                                            _mm256_setr_epi64x(28, 0, 13, 15)),
+                          r, bet, card);
     }
 
     static void ExchangeAlong(std::array<uint8_t, 60>& balls, const std::array<uint8_t, 64>& drawn,
