@@ -66,7 +66,13 @@ int SimMain(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         }
         return parse.exitCode;
     }
-    SimOptions& options = parse.options;
+    return SimRun(parse.options, out, err, errIsTerminal, cluster);
+}
+
+int SimRun(SimOptions options, std::ostream& out, std::ostream& err, bool errIsTerminal,
+           SimCluster& cluster) {
+    const SimShare processes = cluster.Share();
+    const bool writer = processes.rank == 0;
     if (!options.seedGiven) {
         options.seed = XoshiroRandom::EntropySeed();
     }

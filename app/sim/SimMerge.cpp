@@ -154,6 +154,12 @@ std::optional<Refusal> ReadPart(const std::string& file, Part& part) {
                        ShellLine({words.begin() + 1, words.end()})};
     }
     part.options = parse.options;
+    // The hands of a chunk are not an option; the part says what it was played with.
+    const std::optional<int64_t> chunkHands = Field<int64_t>(p, "chunkHands");
+    if (!chunkHands || *chunkHands < 1 || *chunkHands > INT32_MAX) {
+        return Refusal{"bingo-sim: " + file + " is damaged: it names no size of its chunks"};
+    }
+    part.options.chunkHands = *chunkHands;
     if (Field<int32_t>(p, "shard") != part.options.shard ||
         Field<int32_t>(p, "shards") != part.options.shards) {
         return Refusal{"bingo-sim: " + file + " is damaged: its share is not its command's"};
@@ -268,10 +274,11 @@ nlohmann::json PartJson(const SimOptions& options, const std::vector<SimCheckpoi
         configurations.push_back({{"ends", run.ends}, {"parts", parts}});
     }
     return {
-        {"shard", options.shard},  {"shards", options.shards},
-        {"version", SimVersion()}, {"arguments", options.arguments},
-        {"threads", info.threads}, {"processes", info.processes},
-        {"seconds", info.seconds}, {"configurations", configurations},
+        {"shard", options.shard},           {"shards", options.shards},
+        {"version", SimVersion()},          {"arguments", options.arguments},
+        {"chunkHands", options.chunkHands}, {"threads", info.threads},
+        {"processes", info.processes},      {"seconds", info.seconds},
+        {"configurations", configurations},
     };
 }
 

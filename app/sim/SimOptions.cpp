@@ -272,6 +272,7 @@ SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThr
                        "Write the summary (or a sweep's rows) as one JSON object; to FILE when "
                        "given, the text summary then going to standard output")
             ->expected(0, 1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
             ->type_name("[FILE]");
     app.add_option("--csv", options.csvPath, "Also write the rows to FILE as CSV")
         ->type_name("FILE");
