@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/sim/SimReport.h"
 #include "app/sim/SvgPlot.h"
 
 namespace bingo {
@@ -29,6 +30,8 @@ th { border-bottom: 1px solid #666; font-weight: bold; }
 tr:nth-child(even) td { background: #f3f3f3; }
 th:first-child, td:first-child { text-align: left; }
 table.identity td, table.summary td { text-align: left; background: none; }
+table.sweep { font-size: 7.5pt; }
+table.sweep th, table.sweep td { padding: 0.5mm 1.2mm; }
 table.identity td:first-child, table.summary td:first-child { color: #555; padding-right: 5mm; }
 code { font: 8pt "DejaVu Sans Mono", monospace; word-break: break-all; }
 figure { margin: 2mm 0 4mm; break-inside: avoid; }
@@ -268,10 +271,11 @@ std::string PrizeReturn(const Page& page, const std::string& b) {
     double high = 0;
     for (size_t k = 0; k < kinds.size(); ++k) {
         const std::string p = b + "/prizeReturn/" + std::to_string(k);
-        const std::string range =
-            page.At(p + "/oddsInterval/1").is_null()
-                ? "more than " + page.Num(p + "/oddsInterval/0", 1)
-                : page.Num(p + "/oddsInterval/0", 1) + " to " + page.Num(p + "/oddsInterval/1", 1);
+        const int decimals = OddsDecimals(page.Real(p + "/oddsInterval/0"));
+        const std::string range = page.At(p + "/oddsInterval/1").is_null()
+                                      ? "more than " + page.Num(p + "/oddsInterval/0", decimals)
+                                      : page.Num(p + "/oddsInterval/0", decimals) + " to " +
+                                            page.Num(p + "/oddsInterval/1", decimals);
         t += Row({page.Text(p + "/name"), page.Num(p + "/hands"), page.Num(p + "/oddsOneIn", 1),
                   range, page.Num(p + "/credits"), page.Num(p + "/rtpPercent", 4),
                   page.Num(p + "/returnSharePercent", 4)});
@@ -345,12 +349,13 @@ std::string ExtraBalls(const Page& page, const std::string& b) {
         t += "<table>\n" +
              Head({"ball", "bought", "% of hands", "mean price", "free", "return per credit"}) +
              rows + "</table>\n";
-        plot.Level(1.0, kGrey, "pays back what it costs", true);
+        plot.Level(1.0, kGrey, "", true);
         plot.Bars(ret, 0, 1, kBlue, 3);
     }
     return t + Figure(plot,
-                      "Prize credits each extra ball added per credit paid for it (a "
-                      "ball that was always free has none).");
+                      "Prize credits each extra ball added per credit paid for it; the dashed "
+                      "line is a ball that pays back what it costs, and a ball that was always "
+                      "free has no bar.");
 }
 
 std::string BalanceBands(const Page& page, const std::string& b) {
@@ -509,8 +514,9 @@ std::string SweepGrids(const Page& page) {
 
 std::string SweepTable(const Page& page) {
     const std::string level = LevelText(page, "");
-    std::string t = "<table>\n" + Head({"cards", "bet", "extra", "hands", "RTP %", "±", "hit %",
-                                        "hit+x %", "sd/stake", "jackpot %", "largest", "seed"});
+    std::string t =
+        "<table class=\"sweep\">\n" + Head({"cards", "bet", "extra", "hands", "RTP %", "±", "hit %",
+                                            "hit+x %", "sd/stake", "jackpot %", "largest", "seed"});
     for (size_t r = 0; r < page.At("/rows").size(); ++r) {
         const std::string p = "/rows/" + std::to_string(r);
         t += Row({page.Num(p + "/cards"), page.Num(p + "/bet"), page.Num(p + "/extra"),

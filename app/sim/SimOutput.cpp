@@ -35,8 +35,7 @@ bool SimOutput::Judge(File& file, const std::string& path, const char* what, std
     std::string why;
     file.target = OutputFile::Target(path, &why);
     if (!file.target) {
-        err << "bingo-sim: cannot write the " << what << " \"" << path << "\": it " << why
-            << "\n";
+        err << "bingo-sim: cannot write the " << what << " \"" << path << "\": it " << why << "\n";
         return false;
     }
     RemoveStaleTemporaries(*file.target);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -108,10 +109,11 @@ std::string OddsRangeText(int64_t with, int64_t hands, int32_t level) {
         return "-";
     }
     const auto [low, high] = OddsRange(with, hands, level);
+    const int decimals = OddsDecimals(low);
     if (!std::isfinite(high)) {
-        return fmt::format("more than 1 in {:.1f}", low);
+        return fmt::format("more than 1 in {:.{}f}", low, decimals);
     }
-    return fmt::format("1 in {:.1f} to {:.1f}", low, high);
+    return fmt::format("1 in {:.{}f} to {:.{}f}", low, decimals, high, decimals);
 }
 
 std::string Fixed(double value, int decimals) {
@@ -420,6 +422,13 @@ nlohmann::json SummaryJson(const SimRow& row, const SimRunInfo& info) {
         j["convergence"] = points;
     }
     return j;
+}
+
+int OddsDecimals(double odds) {
+    if (!std::isfinite(odds) || odds <= 0) {
+        return 1;
+    }
+    return std::clamp(3 - static_cast<int>(std::floor(std::log10(odds))), 1, 3);
 }
 
 double NetSdStakes(const SimTotals& totals, const SimOptions& options) {

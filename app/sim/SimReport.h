@@ -60,6 +60,9 @@ nlohmann::json SweepJson(const std::vector<SimRow>& rows, const SimRunInfo& info
 /// command line.
 std::string RowsCsv(const std::vector<SimRow>& rows, const SimRunInfo& info);
 
+/// Decimals that show odds "1 in N" to about four figures: 2.796, 15.58, 228.2.
+int OddsDecimals(double odds);
+
 /// The standard deviation of the net result of a hand, in stakes (the hand's price), and the
 /// volatility index at 90 % confidence, 1.645 times that.
 double NetSdStakes(const SimTotals& totals, const SimOptions& options);

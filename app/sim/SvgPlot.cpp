@@ -282,14 +282,19 @@ std::string SvgPlot::Svg() const {
                        left, XmlEscape(title_));
     svg += Axes();
     svg += marks_;
-    double x = right - 6;
-    for (auto it = legend_.rbegin(); it != legend_.rend(); ++it) {
-        const double textWidth = 6.0 * static_cast<double>(it->second.size());
+    // Entries side by side, ending at the frame's right edge; a character of the 10 px font
+    // is taken as 5.6 px wide.
+    double width = 0;
+    for (const auto& [colour, text] : legend_) {
+        width += 26 + 5.6 * static_cast<double>(text.size());
+    }
+    double x = right - width + 12;
+    for (const auto& [colour, text] : legend_) {
         svg += fmt::format(
-            "<text x=\"{}\" y=\"27\" font-size=\"10\" text-anchor=\"end\">{}</text>\n"
-            "<rect x=\"{}\" y=\"19\" width=\"10\" height=\"10\" fill=\"{}\"/>\n",
-            Number(x), XmlEscape(it->second), Number(x - textWidth - 14), it->first);
-        x -= textWidth + 26;
+            "<rect x=\"{}\" y=\"19\" width=\"10\" height=\"10\" fill=\"{}\"/>\n"
+            "<text x=\"{}\" y=\"27\" font-size=\"10\">{}</text>\n",
+            Number(x), colour, Number(x + 14), XmlEscape(text));
+        x += 26 + 5.6 * static_cast<double>(text.size());
     }
     svg += "</svg>\n";
     return svg;
