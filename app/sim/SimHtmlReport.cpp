@@ -126,7 +126,10 @@ std::string ConvergencePlot(const Page& page, const std::string& base) {
         high.push_back(page.Real(p + "/interval/1"));
     }
     // The scale follows the later points; the first few are too wide to show the rest.
-    const size_t from = x.size() > 8 ? x.size() / 4 : 0;
+    // From the middle of the log axis on: the first points are too wide to show the rest.
+    const double middle = std::sqrt(x.front() * x.back());
+    const size_t from =
+        static_cast<size_t>(std::lower_bound(x.begin(), x.end(), middle) - x.begin());
     double yMin = std::numeric_limits<double>::infinity();
     double yMax = -yMin;
     for (size_t i = from; i < x.size(); ++i) {
@@ -155,7 +158,7 @@ std::string ConvergencePlot(const Page& page, const std::string& base) {
     plot.YRange(yMin - pad, yMax + pad, false);
     plot.Band(x, low, high, kBlue);
     plot.Line(x, rtp, kBlue);
-    plot.Level(final, kGrey, fmt::format("{:.3f} %", final), true);
+    plot.Level(final, kGrey, fmt::format("{:.3f} %", final), true, true);
     if (std::isfinite(precision)) {
         plot.Level(final - precision, kOrange, "", true);
         plot.Level(final + precision, kOrange, fmt::format("± {:g} asked", precision), true);
@@ -171,8 +174,7 @@ std::string SummaryTable(const Page& page, const std::string& b) {
     const std::string level = LevelText(page, b);
     std::string t = "<table class=\"summary\">\n";
     t += Row({"hands", page.Num(b + "/hands") + " (" + page.Num(b + "/cards") + " cards, bet " +
-                           page.Num(b + "/bet") + ", extra balls to " + page.Num(b + "/extra") +
-                           ")"});
+                           page.Num(b + "/bet") + ", extra " + page.Num(b + "/extra") + ")"});
     t += Row({"credits in", page.Num(b + "/creditIn")});
     t += Row({"credits out", page.Num(b + "/creditOut")});
     std::string rtp = page.Num(b + "/rtpPercent", 3) + " %";
@@ -186,9 +188,12 @@ std::string SummaryTable(const Page& page, const std::string& b) {
     t += Row({"return to player", rtp});
     if (page.At(b + "/precision").is_object()) {
         const bool reached = page.At(b + "/precision/reached") == true;
-        t += Row({"precision", "± " + page.Num(b + "/precision/targetPercent", 3) + " asked: " +
-                                   (reached ? "reached" : "not reached") + " within at most " +
-                                   page.Num(b + "/precision/handsMax") + " hands"});
+        const std::string asked = "± " + page.Num(b + "/precision/targetPercent", 3) + " asked: ";
+        t += Row({"precision", reached ? asked + "reached after " + page.Num(b + "/hands") +
+                                             " hands (at most " +
+                                             page.Num(b + "/precision/handsMax") + ")"
+                                       : asked + "not reached within " +
+                                             page.Num(b + "/precision/handsMax") + " hands"});
     }
     t +=
         Row({"hit frequency",
@@ -459,7 +464,7 @@ std::string SweepGrids(const Page& page) {
             w, h, extra, w * 1.4);
         svg += fmt::format(
             "<text x=\"4\" y=\"16\" font-size=\"12\" font-weight=\"bold\">Return to player, "
-            "extra balls to {}</text>\n",
+            "extra {}</text>\n",
             extra);
         for (size_t j = 0; j < bets.size(); ++j) {
             svg += fmt::format(
@@ -538,7 +543,7 @@ std::string ReportHtml(const json& summary, const std::string& date) {
     const bool sweep = summary.contains("rows");
     std::string title = sweep ? fmt::format("bingo-sim report: a sweep of {} configurations",
                                             summary.at("rows").size())
-                              : fmt::format("bingo-sim report: {} cards, bet {}, extra balls to {}",
+                              : fmt::format("bingo-sim report: {} cards, bet {}, extra {}",
                                             page.At("/cards").dump(), page.At("/bet").dump(),
                                             page.At("/extra").dump());
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -553,8 +558,8 @@ std::string ReportHtml(const json& summary, const std::string& date) {
         for (size_t r = 0; r < summary.at("rows").size(); ++r) {
             const std::string p = "/rows/" + std::to_string(r);
             html += "<section class=\"configuration\">\n<h2>" + page.Num(p + "/cards") +
-                    " cards, bet " + page.Num(p + "/bet") + ", extra balls to " +
-                    page.Num(p + "/extra") + "</h2>\n" + Configuration(page, p) + "</section>\n";
+                    " cards, bet " + page.Num(p + "/bet") + ", extra " + page.Num(p + "/extra") +
+                    "</h2>\n" + Configuration(page, p) + "</section>\n";
         }
     }
     return html + "</body>\n</html>\n";

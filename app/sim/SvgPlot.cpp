@@ -150,7 +150,8 @@ void SvgPlot::Line(const std::vector<double>& x, const std::vector<double>& y,
         path, colour, lineWidth);
 }
 
-void SvgPlot::Level(double y, const std::string& colour, const std::string& label, bool dashed) {
+void SvgPlot::Level(double y, const std::string& colour, const std::string& label, bool dashed,
+                    bool labelLeft) {
     if (!std::isfinite(y)) {
         return;
     }
@@ -159,8 +160,9 @@ void SvgPlot::Level(double y, const std::string& colour, const std::string& labe
         left, Number(Y(y)), right, Number(Y(y)), colour, dashed ? " stroke-dasharray=\"5 3\"" : "");
     if (!label.empty()) {
         marks_ += fmt::format(
-            "<text x=\"{}\" y=\"{}\" font-size=\"10\" fill=\"{}\" text-anchor=\"end\">{}</text>\n",
-            right - 2, Number(Y(y) - 3), colour, XmlEscape(label));
+            "<text x=\"{}\" y=\"{}\" font-size=\"10\" fill=\"{}\" text-anchor=\"{}\">{}</text>\n",
+            labelLeft ? left + 4 : right - 2, Number(Y(y) - 3), colour, labelLeft ? "start" : "end",
+            XmlEscape(label));
     }
 }
 

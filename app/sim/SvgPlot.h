@@ -31,8 +31,10 @@ public:
     /// A line through the points; NaN leaves a gap.
     void Line(const std::vector<double>& x, const std::vector<double>& y, const std::string& colour,
               double width = 1.6);
-    /// A horizontal line across the frame, with a label at its right end.
-    void Level(double y, const std::string& colour, const std::string& label, bool dashed);
+    /// A horizontal line across the frame, with a label above its right end (its left one with
+    /// labelLeft).
+    void Level(double y, const std::string& colour, const std::string& label, bool dashed,
+               bool labelLeft = false);
     /// One bar per category, series of count side by side, each labelled with its value
     /// (decimals after the point); NaN or, on a log axis, 0 draws no bar.
     void Bars(const std::vector<Value>& values, int series, int count, const std::string& colour,
