@@ -1,6 +1,6 @@
 // A picture of a bingo-sim HTML report as headless Chromium draws it, for the docs:
 //   NODE_PATH=~/.cache/videobingo-web/node/node_modules node web/shoot-report.js REPORT.html OUT.png [HEIGHT]
-// The page is drawn 820 CSS px wide at twice the pixels, from the top down to HEIGHT css px
+// The page is drawn 820 px wide, from the top down to HEIGHT px
 // (default: the whole page).
 'use strict';
 
@@ -19,7 +19,7 @@ if (!report || !out) {
   try {
     const page = await browser.newPage();
     await page.setJavaScriptEnabled(false);
-    await page.setViewport({ width: 820, height: 1000, deviceScaleFactor: 2 });
+    await page.setViewport({ width: 820, height: 1000, deviceScaleFactor: 1 });
     await page.goto(`file://${path.resolve(report)}`, { waitUntil: 'load' });
     const full = await page.evaluate(() => document.documentElement.scrollHeight);
     await page.screenshot({
