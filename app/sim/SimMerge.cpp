@@ -401,15 +401,20 @@ int MergeMain(int argc, const char* const* argv, std::ostream& out, std::ostream
         info.seconds = std::max(info.seconds, p.seconds);
         names.push_back(p.file);
     }
+    // The whole run now, no longer a share of it.
+    run.shard = 0;
+    run.shards = 0;
     for (SimRow& row : rows) {
         row.options.commandLine = run.commandLine;
+        row.options.shard = 0;
+        row.options.shards = 0;
     }
     info.options = run;
     SimOutput output;
     if (!output.Open(run, err)) {
         return 1;
     }
-    const nlohmann::json merged = {{"merged", {{"shards", run.shards}, {"parts", names}}}};
+    const nlohmann::json merged = {{"merged", {{"shards", parts.size()}, {"parts", names}}}};
     return output.Write(rows, info, run.IsSweep(), merged, out, err);
 }
 

@@ -120,6 +120,11 @@ std::string Fixed(double value, int decimals) {
     return std::isfinite(value) ? fmt::format("{:.{}f}", value, decimals) : std::string("-");
 }
 
+/// What a share of a run says it is.
+std::string ShareText(const SimOptions& o) {
+    return fmt::format("{} of {} of the run; bingo-sim merge adds the parts up", o.shard, o.shards);
+}
+
 /// The figures that only whole hands show, after the summary's first part.
 void AppendHandFigures(std::string& text, const SimTotals& t, const SimOptions& o) {
     auto row = [&text](std::string_view label, const std::string& value) {
@@ -318,6 +323,9 @@ std::string SummaryText(const SimRow& r, const SimRunInfo& info) {
         text += fmt::format("{:<18}{}\n", label, value);
     };
     row("seed", fmt::format("{}", o.seed));
+    if (o.shards > 0) {
+        row("share", ShareText(o));
+    }
     row("hands",
         fmt::format("{} ({} cards, bet {}, extra {}; {}, {} thread{})", totals.hands, o.cards,
                     o.bet, o.extra, Mode(info), info.threads, info.threads == 1 ? "" : "s"));
@@ -450,6 +458,9 @@ std::string SweepText(const std::vector<SimRow>& rows, const SimRunInfo& info) {
         "{:<18}{} (each row plays with its own seed, made from this one and the row's "
         "configuration)\n",
         "seed", o.seed);
+    if (o.shards > 0) {
+        text += fmt::format("{:<18}{}\n", "share", ShareText(o));
+    }
     text +=
         fmt::format("{:<18}{} per configuration, {} configurations ({}, {} thread{}{})\n", "hands",
                     o.hands, rows.size(), Mode(info), info.threads, info.threads == 1 ? "" : "s",
