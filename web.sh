@@ -46,9 +46,12 @@ else
   ./scripts/web-deps.sh
 fi
 
-# The asset generator runs here, natively: drawing the sprites needs no browser.
+# The asset generator runs here, natively: drawing the sprites needs no browser. The tests
+# also open a native bingo-sim's HTML report in the browser.
 cmake -S . -B build-web/host -DCMAKE_BUILD_TYPE=Release -DBINGO_BENCHMARKS=OFF >/dev/null
-cmake --build build-web/host -j "$jobs" --target asset_generator
+host_targets=(asset_generator)
+[ "$mode" = test ] && host_targets+=(bingo-sim)
+cmake --build build-web/host -j "$jobs" --target "${host_targets[@]}"
 
 prefix=$(./scripts/web-libs.sh | tail -n 1)
 
@@ -65,7 +68,8 @@ case "$mode" in
   build) ;;
   test)
     NODE_PATH="$cache/node/node_modules:$NODE_PATH" node --test web/tests/site.test.js \
-      web/tests/page.test.js web/tests/lighthouse.test.js web/tests/sim.test.js
+      web/tests/page.test.js web/tests/lighthouse.test.js web/tests/sim.test.js \
+      web/tests/report.test.js
     ;;
   measure)
     shift

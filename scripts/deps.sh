@@ -12,11 +12,13 @@ play=(
   # Mesa's OpenGL through EGL: the painter's pixel test draws on an accelerated renderer too.
   libegl1 libegl-mesa0 libgl1-mesa-dri
 )
-# The test frameworks, Open MPI for the suite's MPI bingo-sim, the validators of the desktop
-# files, the package tools (dpkg-shlibdeps needs file) and groff for the manual pages.
+# The test frameworks, Open MPI for the suite's MPI bingo-sim, Slurm (with MUNGE) and GNU
+# parallel for its runs shared out by a scheduler, the validators of the desktop files, the
+# package tools (dpkg-shlibdeps needs file) and groff for the manual pages.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libopenmpi-dev openmpi-bin
+  slurm-wlm munge parallel
   desktop-file-utils appstream dpkg-dev file binutils groff-base gzip
 )
 

@@ -13,6 +13,7 @@ public:
     SimShare Share() const override { return SimShare{}; }
     uint64_t AgreeSeed(uint64_t seed) override { return seed; }
     void Reduce(std::vector<SimTotals>&) override {}
+    void ReduceAll(std::vector<SimTotals>&) override {}
 };
 
 }  // namespace bingo

@@ -45,17 +45,30 @@ uint64_t MpiCluster::AgreeSeed(uint64_t seed) {
 }
 
 void MpiCluster::Reduce(std::vector<SimTotals>& totals) {
+    Sum(totals, false);
+}
+
+void MpiCluster::ReduceAll(std::vector<SimTotals>& totals) {
+    Sum(totals, true);
+}
+
+void MpiCluster::Sum(std::vector<SimTotals>& totals, bool everywhere) {
     MPI_Datatype record;
     MPI_Type_contiguous(static_cast<int>(sizeof(SimTotals)), MPI_BYTE, &record);
     MPI_Type_commit(&record);
     MPI_Op merge;
     MPI_Op_create(&MergeTotals, 1, &merge);
     std::vector<SimTotals> sum(totals.size());
-    MPI_Reduce(totals.data(), sum.data(), static_cast<int>(totals.size()), record, merge, 0,
-               MPI_COMM_WORLD);
+    if (everywhere) {
+        MPI_Allreduce(totals.data(), sum.data(), static_cast<int>(totals.size()), record, merge,
+                      MPI_COMM_WORLD);
+    } else {
+        MPI_Reduce(totals.data(), sum.data(), static_cast<int>(totals.size()), record, merge, 0,
+                   MPI_COMM_WORLD);
+    }
     MPI_Op_free(&merge);
     MPI_Type_free(&record);
-    if (share_.rank == 0) {
+    if (everywhere || share_.rank == 0) {
         totals = std::move(sum);
     }
 }

@@ -20,8 +20,12 @@ public:
     SimShare Share() const override { return share_; }
     uint64_t AgreeSeed(uint64_t seed) override;
     void Reduce(std::vector<SimTotals>& totals) override;
+    void ReduceAll(std::vector<SimTotals>& totals) override;
 
 private:
+    /// Reduce to rank 0 alone, or to every rank.
+    void Sum(std::vector<SimTotals>& totals, bool everywhere);
+
     SimShare share_;
 };
 

@@ -19,6 +19,8 @@ public:
     virtual uint64_t AgreeSeed(uint64_t seed) = 0;
     /// Adds every process's totals into rank 0's, exactly; the others keep their own.
     virtual void Reduce(std::vector<SimTotals>& totals) = 0;
+    /// Adds every process's totals into every process's, exactly.
+    virtual void ReduceAll(std::vector<SimTotals>& totals) = 0;
 };
 
 }  // namespace bingo

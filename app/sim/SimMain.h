@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "app/sim/SimOptions.h"
+
 namespace bingo {
 
 class SimCluster;
@@ -12,6 +14,10 @@ class SimCluster;
 /// this process plays; only its rank 0 writes.
 int SimMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
             bool errIsTerminal, SimCluster& cluster);
+
+/// The simulator once the arguments are read: runs options and writes as SimMain does.
+int SimRun(SimOptions options, std::ostream& out, std::ostream& err, bool errIsTerminal,
+           SimCluster& cluster);
 
 /// The same in one process alone.
 int SimMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err,

@@ -81,25 +81,7 @@ std::optional<std::string> CheckList(const std::string& name, const std::string&
 
 /// The arguments as one line a shell would read back the same.
 std::string CommandLine(int argc, const char* const* argv) {
-    std::string line = "bingo-sim";
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        line += ' ';
-        const bool plain =
-            !arg.empty() && arg.find_first_not_of(
-                                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                "0123456789-_.,/=+:@%") == std::string::npos;
-        if (plain) {
-            line += arg;
-            continue;
-        }
-        line += '\'';
-        for (const char c : arg) {
-            line += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        }
-        line += '\'';
-    }
-    return line;
+    return ShellLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
 }
 
 /// An option given without its value; what starts with the option's name and a colon.
@@ -127,7 +109,83 @@ std::string MissingValue(const std::string& what) {
     if (name == "--csv") {
         return "bingo-sim: --csv needs a value: the file to write the rows to";
     }
+    if (name == "--report") {
+        return "bingo-sim: --report needs a value: the HTML file to write";
+    }
+    if (name == "--confidence") {
+        return "bingo-sim: --confidence needs a value: 90, 95, 99 or 99.9";
+    }
+    if (name == "--precision") {
+        return "bingo-sim: --precision needs a value: percentage points, such as 0.05";
+    }
+    if (name == "--shard") {
+        return "bingo-sim: --shard needs a value: K/N, the K-th of N shares";
+    }
+    if (name == "--shard-min-hands") {
+        return "bingo-sim: --shard-min-hands needs a value: a whole number from 1 to "
+               "1000000000000000";
+    }
     return "bingo-sim: " + what;
+}
+
+/// "K/N" with N from 1 to shardsMax and K from 1 to N.
+std::optional<std::string> CheckShard(const std::string& text, SimOptions& options) {
+    const size_t slash = text.find('/');
+    const std::optional<int32_t> k =
+        ParseWhole<int32_t>(std::string_view(text).substr(0, slash), 1, SimOptions::shardsMax);
+    const std::optional<int32_t> n =
+        slash == std::string::npos ? std::nullopt
+                                   : ParseWhole<int32_t>(std::string_view(text).substr(slash + 1),
+                                                         1, SimOptions::shardsMax);
+    if (!k || !n || *k > *n) {
+        return "bingo-sim: --shard must be K/N, the K-th of N equal shares, with N from 1 to " +
+               std::to_string(SimOptions::shardsMax) + " and K from 1 to N, not \"" + text + "\"";
+    }
+    options.shard = *k;
+    options.shards = *n;
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckPrecision(const std::string& text, double& out) {
+    const std::optional<double> value = ParseDecimal(text);
+    if (!value || !(*value > 0.0) || *value > 100.0) {
+        return "bingo-sim: --precision must be percentage points above 0 and at most 100, such "
+               "as 0.05, not \"" +
+               text + "\"";
+    }
+    out = *value;
+    return std::nullopt;
+}
+
+/// What the combination of options cannot do; checked once each option is valid alone.
+std::optional<std::string> CheckCombination(const SimOptions& options) {
+    if (options.shards > 0) {
+        if (!options.seedGiven) {
+            return "bingo-sim: --shard needs --seed: every share must play the same run";
+        }
+        if (!options.json) {
+            return "bingo-sim: --shard needs --json, to write the part that bingo-sim merge "
+                   "reads";
+        }
+        if (options.sequential) {
+            return "bingo-sim: --shard splits the chunked run; --sequential plays one game "
+                   "object";
+        }
+    }
+    if (options.shardMinHands > 0 && (options.shards == 0 || options.precision <= 0.0)) {
+        return "bingo-sim: --shard-min-hands goes with --shard and --precision";
+    }
+    const std::string* paths[] = {&options.jsonPath, &options.csvPath, &options.reportPath};
+    for (size_t a = 0; a < 3; ++a) {
+        for (size_t b = a + 1; b < 3; ++b) {
+            if (!paths[a]->empty() && *paths[a] == *paths[b]) {
+                return "bingo-sim: --json, --csv and --report must name different files, not "
+                       "\"" +
+                       *paths[a] + "\" twice";
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 SimParse Refuse(std::string message) {
@@ -139,6 +197,27 @@ SimParse Refuse(std::string message) {
 
 }  // namespace
 
+std::string ShellLine(const std::vector<std::string>& arguments) {
+    std::string line = "bingo-sim";
+    for (const std::string& arg : arguments) {
+        line += ' ';
+        const bool plain =
+            !arg.empty() && arg.find_first_not_of(
+                                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                "0123456789-_.,/=+:@%") == std::string::npos;
+        if (plain) {
+            line += arg;
+            continue;
+        }
+        line += '\'';
+        for (const char c : arg) {
+            line += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+        line += '\'';
+    }
+    return line;
+}
+
 const char* SimVersion() {
     return BINGO_SIM_VERSION;
 }
@@ -149,6 +228,7 @@ SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThr
         "payout statistics.",
         "bingo-sim");
     std::string hands, cards, bet, extra, seed, threads, startBalance, topUpBelow, topUpAmount;
+    std::string level, precision, shard, shardMinHands;
     SimParse parse;
     SimOptions& options = parse.options;
 
@@ -187,15 +267,44 @@ SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThr
     app.add_flag("--sequential", options.sequential,
                  "Play every hand on one game object, as the in-game run does");
     app.add_flag("--trace", options.trace, "With --sequential: one line after every step");
-    app.add_flag("--json", options.json,
-                 "Write the summary (or a sweep's rows) as one JSON object");
+    CLI::Option* jsonOption =
+        app.add_option("--json", options.jsonPath,
+                       "Write the summary (or a sweep's rows) as one JSON object; to FILE when "
+                       "given, the text summary then going to standard output")
+            ->expected(0, 1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+            ->type_name("[FILE]");
     app.add_option("--csv", options.csvPath, "Also write the rows to FILE as CSV")
         ->type_name("FILE");
+    app.add_option("--report", options.reportPath,
+                   "Also write a report with plots to FILE, one HTML file that needs nothing else")
+        ->type_name("FILE");
+    CLI::Option* levelOption = app.add_option(
+        "--confidence", level,
+        "Confidence level of every interval: 90, 95, 99 or 99.9 per cent (default 95)");
+    CLI::Option* precisionOption = app.add_option(
+        "--precision", precision,
+        "Stop once the return to player is known to within P percentage points at that "
+        "confidence (checked between chunks); --hands is then the most to play");
+    CLI::Option* shardOption =
+        app.add_option("--shard", shard,
+                       "Play only the K-th of N equal shares of the run, for bingo-sim merge; "
+                       "needs --seed and --json");
+    CLI::Option* shardMinOption = app.add_option(
+        "--shard-min-hands", shardMinHands,
+        "With --shard and --precision: play this share of at least the run's first H hands");
+    levelOption->type_name("L");
+    precisionOption->type_name("P");
+    shardOption->type_name("K/N");
+    shardMinOption->type_name("H");
     app.add_flag("--quiet", options.quiet, "No progress bar and no statistics lines");
     app.add_flag("--rng-stream", options.rngStream,
                  "Write the game generator's raw output for the seed to standard output, as "
                  "32-bit little-endian words, until the reader stops (for dieharder -g 200)");
     app.set_version_flag("--version", VersionLine("bingo-sim"), "Print the version and stop");
+    app.footer(
+        "bingo-sim merge PART.json... adds up the parts of a run played with --shard "
+        "(bingo-sim merge --help).");
 
     try {
         app.parse(argc, argv);
@@ -211,6 +320,8 @@ SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThr
         return Refuse(std::string("bingo-sim: ") + error.what());
     }
     options.commandLine = CommandLine(argc, argv);
+    options.arguments.assign(argv + std::min(argc, 1), argv + argc);
+    options.json = jsonOption->count() > 0;
 
     const int32_t threadsDefault = std::clamp<int32_t>(defaultThreads, 1, SimOptions::threadsMax);
     options.threads = threadsDefault;
@@ -248,6 +359,27 @@ SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThr
     if (!bad && amountOption->count() > 0) {
         bad = Check<int32_t>("--top-up-amount", topUpAmount, 1, SimOptions::balanceMax,
                              options.topUpAmount);
+    }
+    if (!bad && levelOption->count() > 0) {
+        const std::optional<int32_t> value = confidence::FromText(level);
+        if (value) {
+            options.confidenceLevel = *value;
+        } else {
+            bad = "bingo-sim: --confidence must be 90, 95, 99 or 99.9, not \"" + level + "\"";
+        }
+    }
+    if (!bad && precisionOption->count() > 0) {
+        bad = CheckPrecision(precision, options.precision);
+    }
+    if (!bad && shardOption->count() > 0) {
+        bad = CheckShard(shard, options);
+    }
+    if (!bad && shardMinOption->count() > 0) {
+        bad = Check<int64_t>("--shard-min-hands", shardMinHands, 1, SimOptions::handsMax,
+                             options.shardMinHands);
+    }
+    if (!bad) {
+        bad = CheckCombination(options);
     }
     if (bad) {
         return Refuse(*bad);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/SimConfidence.h"
+
 namespace bingo {
 
 /// What one simulator invocation is asked to do.
@@ -15,6 +17,7 @@ struct SimOptions {
     static constexpr int32_t extraMax = 11;
     /// Largest balance, top-up limit and top-up: far from the 32-bit balance's end.
     static constexpr int32_t balanceMax = 1000000000;
+    static constexpr int32_t shardsMax = 1000000;
 
     int64_t hands = 1000000;
     int32_t cards = 4;
@@ -50,6 +53,25 @@ struct SimOptions {
     bool rngStream = false;
     /// The arguments as given, for the machine-readable outputs.
     std::string commandLine;
+    /// The same, word by word, without the program's name: what a part file keeps, so that
+    /// merge can read the run back.
+    std::vector<std::string> arguments;
+
+    /// Where --json writes; empty for standard output (the summary's text then stays there).
+    std::string jsonPath;
+    /// Where to write the HTML report; empty for none.
+    std::string reportPath;
+    /// Every interval's level, in tenths of a per cent (SimConfidence.h).
+    int32_t confidenceLevel = confidence::level95;
+    /// Stop once the return's interval is at most this many percentage points either side;
+    /// 0 plays every hand.
+    double precision = 0.0;
+    /// This process plays share shard of shards (1 to shards) of the chunked run; 0 of 0 for
+    /// the whole run.
+    int32_t shard = 0;
+    int32_t shards = 0;
+    /// A shard of a run with a precision plays at least the run's first this many hands.
+    int64_t shardMinHands = 0;
 
     bool IsSweep() const { return cardsValues.size() * betValues.size() * extraValues.size() > 1; }
 };
@@ -67,6 +89,9 @@ struct SimParse {
 /// Reads and checks the arguments; nothing else happens until they are all valid.
 /// defaultThreads is used when --threads is not given.
 SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThreads);
+
+/// "bingo-sim" and the arguments as one line a shell would read back the same.
+std::string ShellLine(const std::vector<std::string>& arguments);
 
 /// The tool's version, as --version and the machine-readable outputs give it.
 const char* SimVersion();

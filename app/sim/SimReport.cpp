@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "app/sim/SimConfidence.h"
 #include "app/version/ProgramVersion.h"
 #include "model/Slot.h"
 #include "model/SlotConf.h"
@@ -94,8 +96,33 @@ std::string Odds(int64_t with, int64_t hands) {
     return std::isfinite(odds) ? fmt::format("1 in {:.1f}", odds) : std::string("never");
 }
 
+/// The range of the odds "1 in N" of a kind that hands with of hands paid, at level: N from
+/// the upper end of the rate's interval to the lower (infinite when that is 0).
+std::pair<double, double> OddsRange(int64_t with, int64_t hands, int32_t level) {
+    const RateInterval rate = WilsonInterval(with, hands, level);
+    const double inf = std::numeric_limits<double>::infinity();
+    return {rate.high > 0 ? 1.0 / rate.high : inf, rate.low > 0 ? 1.0 / rate.low : inf};
+}
+
+std::string OddsRangeText(int64_t with, int64_t hands, int32_t level) {
+    if (hands == 0) {
+        return "-";
+    }
+    const auto [low, high] = OddsRange(with, hands, level);
+    const int decimals = OddsDecimals(low);
+    if (!std::isfinite(high)) {
+        return fmt::format("more than 1 in {:.{}f}", low, decimals);
+    }
+    return fmt::format("1 in {:.{}f} to {:.{}f}", low, decimals, high, decimals);
+}
+
 std::string Fixed(double value, int decimals) {
     return std::isfinite(value) ? fmt::format("{:.{}f}", value, decimals) : std::string("-");
+}
+
+/// What a share of a run says it is.
+std::string ShareText(const SimOptions& o) {
+    return fmt::format("{} of {} of the run; bingo-sim merge adds the parts up", o.shard, o.shards);
 }
 
 /// The figures that only whole hands show, after the summary's first part.
@@ -128,13 +155,14 @@ void AppendHandFigures(std::string& text, const SimTotals& t, const SimOptions& 
                         Share(t.bandHands[b], t.hands), t.PayoutSharePercent(t.bandCredits[b]));
     }
 
-    text += fmt::format("{:<18}{:>14}  {:>16}  {:>10}  {:>11}\n", "prize paid", "hands", "odds",
-                        "return %", "% of return");
+    const int32_t level = o.confidenceLevel;
+    text += fmt::format("{:<18}{:>14}  {:>16}  {:>10}  {:>11}  odds, {} % interval\n", "prize paid",
+                        "hands", "odds", "return %", "% of return", confidence::Text(level));
     for (size_t k = 0; k < SlotConf::prizeName.size(); ++k) {
-        text +=
-            fmt::format("  {:<16}{:>14}  {:>16}  {:>10.4f}  {:>11.4f}\n", SlotConf::prizeName[k],
-                        t.kindHands[k], Odds(t.kindHands[k], t.hands),
-                        t.ReturnPercent(t.kindCredits[k]), t.PayoutSharePercent(t.kindCredits[k]));
+        text += fmt::format(
+            "  {:<16}{:>14}  {:>16}  {:>10.4f}  {:>11.4f}  {}\n", SlotConf::prizeName[k],
+            t.kindHands[k], Odds(t.kindHands[k], t.hands), t.ReturnPercent(t.kindCredits[k]),
+            t.PayoutSharePercent(t.kindCredits[k]), OddsRangeText(t.kindHands[k], t.hands, level));
     }
 
     if (t.extraBought == 0) {
@@ -164,6 +192,21 @@ void AppendHandFigures(std::string& text, const SimTotals& t, const SimOptions& 
                             t.balanceHands[b], Share(t.balanceHands[b], t.hands),
                             Share(t.balanceOut[b], t.balanceIn[b]));
     }
+}
+
+/// OddsRange as [from, to], an end that is infinite as null; null without hands.
+nlohmann::json OddsRangeJson(int64_t with, int64_t hands, int32_t level) {
+    if (hands == 0) {
+        return nullptr;
+    }
+    const auto [low, high] = OddsRange(with, hands, level);
+    return nlohmann::json::array({Number(low), Number(high)});
+}
+
+/// An interval of the return: [low, high], or null without one.
+nlohmann::json IntervalJson(double rtp, double half) {
+    return std::isnan(half) ? nlohmann::json(nullptr)
+                            : nlohmann::json::array({rtp - half, rtp + half});
 }
 
 /// What only whole hands show, as JSON fields.
@@ -205,6 +248,7 @@ void AddHandFigures(nlohmann::json& j, const SimTotals& t, const SimOptions& o) 
             {"hands", t.kindHands[k]},
             {"credits", t.kindCredits[k]},
             {"oddsOneIn", Number(OddsOneIn(t.kindHands[k], t.hands))},
+            {"oddsInterval", OddsRangeJson(t.kindHands[k], t.hands, o.confidenceLevel)},
             {"rtpPercent", Number(t.ReturnPercent(t.kindCredits[k]))},
             {"returnSharePercent", t.PayoutSharePercent(t.kindCredits[k])},
         });
@@ -232,6 +276,7 @@ void AddHandFigures(nlohmann::json& j, const SimTotals& t, const SimOptions& o) 
         balance.push_back({
             {"band", BalanceBandName(b)},
             {"hands", t.balanceHands[b]},
+            {"handsPercent", Share(t.balanceHands[b], t.hands)},
             {"creditIn", t.balanceIn[b]},
             {"creditOut", t.balanceOut[b]},
             {"rtpPercent", t.balanceIn[b] == 0
@@ -266,25 +311,41 @@ std::string TraceLine(const SimulationRun::StepResult& step, const Slot& slot) {
 }
 
 std::string SummaryText(const SimTotals& totals, const SimRunInfo& info) {
-    const SimOptions& o = info.options;
+    return SummaryText(SimRow{info.options, totals}, info);
+}
+
+std::string SummaryText(const SimRow& r, const SimRunInfo& info) {
+    const SimTotals& totals = r.totals;
+    const SimOptions& o = r.options;
+    const int32_t level = o.confidenceLevel;
     std::string text;
     auto row = [&text](std::string_view label, const std::string& value) {
         text += fmt::format("{:<18}{}\n", label, value);
     };
     row("seed", fmt::format("{}", o.seed));
+    if (o.shards > 0) {
+        row("share", ShareText(o));
+    }
     row("hands",
         fmt::format("{} ({} cards, bet {}, extra {}; {}, {} thread{})", totals.hands, o.cards,
                     o.bet, o.extra, Mode(info), info.threads, info.threads == 1 ? "" : "s"));
     row("credits in", fmt::format("{}", totals.creditIn));
     row("credits out", fmt::format("{}", totals.creditOut));
-    const double half = totals.RtpHalfWidthPercent();
+    const double half = totals.RtpHalfWidthPercent(level);
     const double rtp = totals.RtpPercent();
     if (std::isnan(half)) {
         row("return to player", fmt::format("{:.3f} % (too few batches for an interval)", rtp));
     } else {
         row("return to player",
-            fmt::format("{:.3f} % +/- {:.3f} (95 % interval {:.3f} to {:.3f}, {} batches)", rtp,
-                        half, rtp - half, rtp + half, totals.batches));
+            fmt::format("{:.3f} % +/- {:.3f} ({} % interval {:.3f} to {:.3f}, {} batches)", rtp,
+                        half, confidence::Text(level), rtp - half, rtp + half, totals.batches));
+    }
+    if (o.precision > 0.0) {
+        row("precision",
+            r.precisionReached
+                ? fmt::format("+/- {} asked: reached after {} hands (at most {})", o.precision,
+                              totals.hands, o.hands)
+                : fmt::format("+/- {} asked: not reached within {} hands", o.precision, o.hands));
     }
     row("hit frequency",
         fmt::format("{:.3f} % of hands win with the thirty balls", totals.HitPercent()));
@@ -306,7 +367,12 @@ std::string SummaryText(const SimTotals& totals, const SimRunInfo& info) {
 }
 
 nlohmann::json SummaryJson(const SimTotals& totals, const SimRunInfo& info) {
-    const SimOptions& o = info.options;
+    return SummaryJson(SimRow{info.options, totals}, info);
+}
+
+nlohmann::json SummaryJson(const SimRow& row, const SimRunInfo& info) {
+    const SimTotals& totals = row.totals;
+    const SimOptions& o = row.options;
     nlohmann::json prizes = nlohmann::json::array();
     for (size_t k = 0; k < SlotConf::prizeName.size(); ++k) {
         prizes.push_back({{"kind", k},
@@ -314,12 +380,7 @@ nlohmann::json SummaryJson(const SimTotals& totals, const SimRunInfo& info) {
                           {"count", totals.prizeCount[k]},
                           {"perHand", PerHand(totals.prizeCount[k], totals.hands)}});
     }
-    const double half = totals.RtpHalfWidthPercent();
     const double rtp = totals.RtpPercent();
-    nlohmann::json interval = nullptr;
-    if (!std::isnan(half)) {
-        interval = {rtp - half, rtp + half};
-    }
     nlohmann::json j = {
         {"seed", o.seed},
         {"mode", Mode(info)},
@@ -332,7 +393,7 @@ nlohmann::json SummaryJson(const SimTotals& totals, const SimRunInfo& info) {
         {"creditOut", totals.creditOut},
         {"topUps", totals.topUps},
         {"rtpPercent", std::isnan(rtp) ? nlohmann::json(nullptr) : nlohmann::json(rtp)},
-        {"rtpInterval95", interval},
+        {"rtpInterval95", IntervalJson(rtp, totals.RtpHalfWidthPercent())},
         {"batches", totals.batches},
         {"hitFrequencyPercent", totals.HitPercent()},
         {"jackpots", totals.jackpot1Count},
@@ -349,7 +410,33 @@ nlohmann::json SummaryJson(const SimTotals& totals, const SimRunInfo& info) {
     j["commandLine"] = info.options.commandLine;
     j["processes"] = info.processes;
     AddHandFigures(j, totals, o);
+    // The interval at the level asked for, beside the 95 % one above.
+    const double half = totals.RtpHalfWidthPercent(o.confidenceLevel);
+    j["confidencePercent"] = confidence::Percent(o.confidenceLevel);
+    j["rtpHalfWidthPercent"] = Number(half);
+    j["rtpInterval"] = IntervalJson(rtp, half);
+    if (o.precision > 0.0) {
+        j["precision"] = {{"targetPercent", o.precision},
+                          {"reached", row.precisionReached},
+                          {"handsMax", o.hands}};
+    }
+    if (!row.trace.empty()) {
+        nlohmann::json points = nlohmann::json::array();
+        for (const SimTracePoint& p : row.trace) {
+            points.push_back({{"hands", p.hands},
+                              {"rtpPercent", Number(p.rtpPercent)},
+                              {"interval", IntervalJson(p.rtpPercent, p.halfWidthPercent)}});
+        }
+        j["convergence"] = points;
+    }
     return j;
+}
+
+int OddsDecimals(double odds) {
+    if (!std::isfinite(odds) || odds <= 0) {
+        return 1;
+    }
+    return std::clamp(3 - static_cast<int>(std::floor(std::log10(odds))), 1, 3);
 }
 
 double NetSdStakes(const SimTotals& totals, const SimOptions& options) {
@@ -371,22 +458,29 @@ std::string SweepText(const std::vector<SimRow>& rows, const SimRunInfo& info) {
         "{:<18}{} (each row plays with its own seed, made from this one and the row's "
         "configuration)\n",
         "seed", o.seed);
+    if (o.shards > 0) {
+        text += fmt::format("{:<18}{}\n", "share", ShareText(o));
+    }
     text +=
         fmt::format("{:<18}{} per configuration, {} configurations ({}, {} thread{}{})\n", "hands",
                     o.hands, rows.size(), Mode(info), info.threads, info.threads == 1 ? "" : "s",
                     info.processes > 1 ? fmt::format(" in each of {} processes", info.processes)
                                        : std::string());
+    // The half-width is at the run's level; the heading names any but the usual 95 %.
+    const std::string plusMinus = o.confidenceLevel == confidence::level95
+                                      ? std::string("+/-")
+                                      : fmt::format("+/-{}%", confidence::Text(o.confidenceLevel));
     text += fmt::format("{:>5} {:>3} {:>5} {:>10} {:>8} {:>8} {:>8} {:>9} {:>8} {:>9} {:>8} {}\n",
-                        "cards", "bet", "extra", "hands", "RTP %", "+/-", "hit %", "hit+x %",
+                        "cards", "bet", "extra", "hands", "RTP %", plusMinus, "hit %", "hit+x %",
                         "sd/stake", "jackpot %", "largest", "seed");
     for (const SimRow& r : rows) {
         const SimTotals& t = r.totals;
         text += fmt::format(
             "{:>5} {:>3} {:>5} {:>10} {:>8} {:>8} {:>8.3f} {:>9.3f} {:>8} {:>9.3f} {:>8} {}\n",
             r.options.cards, r.options.bet, r.options.extra, t.hands, Fixed(t.RtpPercent(), 3),
-            Fixed(t.RtpHalfWidthPercent(), 3), t.HitPercent(), t.HitWithExtraPercent(),
-            Fixed(NetSdStakes(t, r.options), 3), t.JackpotSharePercent(), t.largestWin,
-            r.options.seed);
+            Fixed(t.RtpHalfWidthPercent(r.options.confidenceLevel), 3), t.HitPercent(),
+            t.HitWithExtraPercent(), Fixed(NetSdStakes(t, r.options), 3), t.JackpotSharePercent(),
+            t.largestWin, r.options.seed);
     }
     text += fmt::format("{:<18}{:.0f} hands/s ({:.3f} s)\n", "throughput",
                         info.seconds > 0 ? static_cast<double>(hands) / info.seconds : 0.0,
@@ -399,7 +493,7 @@ nlohmann::json SweepJson(const std::vector<SimRow>& rows, const SimRunInfo& info
     for (const SimRow& r : rows) {
         SimRunInfo rowInfo = info;
         rowInfo.options = r.options;
-        list.push_back(SummaryJson(r.totals, rowInfo));
+        list.push_back(SummaryJson(r, rowInfo));
     }
     return {
         {"version", SimVersion()},
@@ -411,6 +505,7 @@ nlohmann::json SweepJson(const std::vector<SimRow>& rows, const SimRunInfo& info
         {"threads", info.threads},
         {"processes", info.processes},
         {"seconds", info.seconds},
+        {"confidencePercent", confidence::Percent(info.options.confidenceLevel)},
         {"rows", list},
     };
 }
@@ -440,7 +535,8 @@ std::string RowsCsv(const std::vector<SimRow>& rows, const SimRunInfo& info) {
         "cards,bet,extra,seed,hands,credits_in,credits_out,rtp_percent,rtp_low_95,rtp_high_95,"
         "hit_percent,hit_with_extra_percent,net_sd_credits,net_sd_stakes,volatility_index_90,"
         "jackpots,jackpot_share_percent,extra_bought,largest_win,start_balance,top_up_below,"
-        "top_up_amount,version,command_line\n";
+        "top_up_amount,version,command_line,confidence_percent,rtp_low,rtp_high,"
+        "precision_percent,precision_reached\n";
     const std::string tool = CsvField(SimVersion());
     const std::string command = CsvField(info.options.commandLine);
     for (const SimRow& r : rows) {
@@ -448,14 +544,19 @@ std::string RowsCsv(const std::vector<SimRow>& rows, const SimRunInfo& info) {
         const SimOptions& o = r.options;
         const double rtp = t.RtpPercent();
         const double half = t.RtpHalfWidthPercent();
+        const double halfAtLevel = t.RtpHalfWidthPercent(o.confidenceLevel);
         text += fmt::format(
-            "{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}\n", o.cards,
+            "{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},", o.cards,
             o.bet, o.extra, o.seed, t.hands, t.creditIn, t.creditOut, CsvNumber(rtp),
             CsvNumber(rtp - half), CsvNumber(rtp + half), CsvNumber(t.HitPercent()),
             CsvNumber(t.HitWithExtraPercent()), CsvNumber(t.NetSdCredits()),
             CsvNumber(NetSdStakes(t, o)), CsvNumber(VolatilityIndex90(t, o)), t.jackpot1Count,
             CsvNumber(t.JackpotSharePercent()), t.extraBought, t.largestWin, o.startBalance,
             o.topUpBelow, o.topUpAmount, tool, command);
+        text += fmt::format("{},{},{},{},{}\n", confidence::Text(o.confidenceLevel),
+                            CsvNumber(rtp - halfAtLevel), CsvNumber(rtp + halfAtLevel),
+                            o.precision > 0.0 ? fmt::format("{}", o.precision) : std::string(),
+                            o.precision > 0.0 ? (r.precisionReached ? "yes" : "no") : "");
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/SimCheckpoints.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimTotals.h"
 #include "model/SimulationRun.h"
@@ -24,8 +25,16 @@ struct SimRunInfo {
 
 /// One configuration of a sweep and what it did.
 struct SimRow {
+    SimRow() = default;
+    SimRow(SimOptions rowOptions, const SimTotals& rowTotals)
+        : options(std::move(rowOptions)), totals(rowTotals) {}
+
     SimOptions options;
     SimTotals totals;
+    /// The return after each checkpoint, the last at the end; empty when not traced.
+    std::vector<SimTracePoint> trace;
+    /// With options.precision: the interval came down to it before the last hand allowed.
+    bool precisionReached = false;
 };
 
 /// One trace line after a step: the operation and its result, then the game state.
@@ -33,9 +42,13 @@ std::string TraceLine(const SimulationRun::StepResult& step, const Slot& slot);
 
 /// The summary as aligned text lines.
 std::string SummaryText(const SimTotals& totals, const SimRunInfo& info);
+/// The same for one row, with its precision and at its confidence level.
+std::string SummaryText(const SimRow& row, const SimRunInfo& info);
 
 /// The summary as one JSON object.
 nlohmann::json SummaryJson(const SimTotals& totals, const SimRunInfo& info);
+/// The same for one row, with its convergence and its precision.
+nlohmann::json SummaryJson(const SimRow& row, const SimRunInfo& info);
 
 /// A sweep as text: one row per configuration.
 std::string SweepText(const std::vector<SimRow>& rows, const SimRunInfo& info);
@@ -46,6 +59,9 @@ nlohmann::json SweepJson(const std::vector<SimRow>& rows, const SimRunInfo& info
 /// The rows as CSV, a header line first; every line names the tool's version and the
 /// command line.
 std::string RowsCsv(const std::vector<SimRow>& rows, const SimRunInfo& info);
+
+/// Decimals that show odds "1 in N" to about four figures: 2.796, 15.58, 228.2.
+int OddsDecimals(double odds);
 
 /// The standard deviation of the net result of a hand, in stakes (the hand's price), and the
 /// volatility index at 90 % confidence, 1.645 times that.

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/sim/SimCluster.h"
 #include "app/sim/SimGame.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/SimTally.h"
@@ -45,6 +48,8 @@ public:
     }
 
     uint64_t Count() const { return starts_.back(); }
+    /// The number of configuration config's first chunk.
+    uint64_t Start(size_t config) const { return starts_[config]; }
 
     Chunk At(uint64_t item) const {
         const auto after = std::upper_bound(starts_.begin(), starts_.end(), item);
@@ -82,6 +87,92 @@ private:
     std::vector<uint64_t> starts_{0};
 };
 
+/// Chunk numbers from begin to end (the numbering of ChunkList).
+struct ItemRange {
+    uint64_t begin = 0;
+    uint64_t end = 0;
+};
+
+/// Plays the items of ranges that belong to share on threads threads; sink gets each chunk's
+/// totals, one call at a time. handsDone counts the hands played, for the progress bar.
+void PlayItems(const std::vector<SimOptions>& configs, const ChunkList& chunks,
+               const std::vector<ItemRange>& ranges, int32_t threads, SimShare share,
+               int64_t& handsDone, ProgressBar& progress,
+               const std::function<void(const Chunk&, const SimTotals&)>& sink) {
+    // The share plays items rank, rank + size, rank + 2 size, ... of the numbering: here its
+    // k-th item of the ranges, one range after the other.
+    const auto size = static_cast<uint64_t>(share.size);
+    const auto rank = static_cast<uint64_t>(share.rank);
+    std::vector<uint64_t> firsts;
+    std::vector<int64_t> before{0};
+    for (const ItemRange& r : ranges) {
+        const uint64_t count =
+            ChunkList::InShare(r.end, share) - ChunkList::InShare(r.begin, share);
+        firsts.push_back(r.begin + (rank + size - r.begin % size) % size);
+        before.push_back(before.back() + static_cast<int64_t>(count));
+    }
+    const int64_t items = before.back();
+    const int64_t workers = std::clamp<int64_t>(threads, 1, std::max<int64_t>(items, 1));
+    std::atomic<int64_t> nextItem{0};
+    std::atomic<int64_t> done{handsDone};
+    std::mutex sinkMutex;
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    int64_t running = workers;
+
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(workers));
+    for (int64_t w = 0; w < workers; ++w) {
+        pool.emplace_back([&] {
+            for (;;) {
+                const int64_t k = nextItem.fetch_add(1, std::memory_order_relaxed);
+                if (k >= items) {
+                    break;
+                }
+                const auto r = static_cast<size_t>(
+                    std::upper_bound(before.begin(), before.end(), k) - before.begin() - 1);
+                const Chunk chunk =
+                    chunks.At(firsts[r] + static_cast<uint64_t>(k - before[r]) * size);
+                SimTotals played;
+                PlayChunk(configs[chunk.config], chunk.index, chunk.hands, played);
+                {
+                    // Integer sums: the order the chunks arrive in changes nothing.
+                    const std::lock_guard<std::mutex> lock(sinkMutex);
+                    sink(chunk, played);
+                }
+                done.fetch_add(chunk.hands, std::memory_order_relaxed);
+            }
+            const std::lock_guard<std::mutex> lock(mutex);
+            --running;
+            finished.notify_one();
+        });
+    }
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (running > 0) {
+            finished.wait_for(lock, std::chrono::milliseconds(100));
+            progress.Update(done.load(std::memory_order_relaxed));
+        }
+    }
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    handsDone = done.load();
+}
+
+/// Whether a configuration with a precision stops at a checkpoint after chunks chunks, seen
+/// being the totals its process knows: the whole run's, or a shard's share of it.
+bool StopsAt(const SimOptions& options, const SimTotals& seen, uint64_t chunks) {
+    if (options.shards <= 1) {
+        return SimCheckpoints::Reached(seen, options.precision, options.confidenceLevel);
+    }
+    const auto runHands = static_cast<int64_t>(chunks) * options.chunkHands;
+    return runHands >= options.shardMinHands &&
+           SimCheckpoints::ShareReached(seen, static_cast<int64_t>(chunks), options.precision,
+                                        options.confidenceLevel);
+}
+
 void WriteLine(std::ostream& out, const std::string& line) {
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
     out.put('\n');
@@ -90,6 +181,12 @@ void WriteLine(std::ostream& out, const std::string& line) {
 }  // namespace
 
 SimTotals RunSequential(const SimOptions& options, std::ostream& out, ProgressBar& progress) {
+    std::vector<SimTracePoint> trace;
+    return RunSequential(options, out, progress, trace);
+}
+
+SimTotals RunSequential(const SimOptions& options, std::ostream& out, ProgressBar& progress,
+                        std::vector<SimTracePoint>& trace) {
     SimGame game(options.seed, options.cards, options.bet, options.startBalance);
     Slot& slot = game.slot;
     SimulationRun run = MakeRun(options.hands, options);
@@ -110,12 +207,26 @@ SimTotals RunSequential(const SimOptions& options, std::ostream& out, ProgressBa
                            std::to_string(slot.data.cardOpen) + " B " +
                            std::to_string(slot.data.bet));
     }
+    // The checkpoints fall where a batch has just closed; the last is the end itself.
+    const std::vector<uint64_t> ends =
+        SimCheckpoints::Ends(static_cast<uint64_t>(ChunkCount(options)));
+    size_t next = 0;
     while (!run.Finished(slot)) {
         if (lines && SimulationRun::LineDue(slot)) {
             WriteLine(out, simulatorLine(slot));
         }
         if (step().waitDue) {
             progress.Update(slot.data.hands);
+        }
+        if (next + 1 < ends.size() && slot.data.state == SlotState::BET &&
+            slot.data.hands == static_cast<int64_t>(ends[next]) * options.chunkHands) {
+            ++next;
+            const SimTotals sofar = tally.Snapshot(slot);
+            trace.push_back(TracePoint(sofar, options.confidenceLevel));
+            if (options.precision > 0.0 &&
+                SimCheckpoints::Reached(sofar, options.precision, options.confidenceLevel)) {
+                break;
+            }
         }
     }
     if (lines) {
@@ -127,6 +238,9 @@ SimTotals RunSequential(const SimOptions& options, std::ostream& out, ProgressBa
     }
     SimTotals totals;
     tally.Finish(slot, totals);
+    if (trace.empty() || trace.back().hands != totals.hands) {
+        trace.push_back(TracePoint(totals, options.confidenceLevel));
+    }
     return totals;
 }
 
@@ -153,58 +267,81 @@ SimTotals RunParallel(const SimOptions& options, ProgressBar& progress) {
 std::vector<SimTotals> RunConfigurations(const std::vector<SimOptions>& configs, int32_t threads,
                                          SimShare share, ProgressBar& progress) {
     const ChunkList chunks(configs);
-    // This process plays items rank, rank + size, rank + 2 size, ...
-    const auto items = static_cast<int64_t>(ChunkList::InShare(chunks.Count(), share));
-    const int64_t workers = std::clamp<int64_t>(threads, 1, std::max<int64_t>(items, 1));
-    std::atomic<int64_t> nextChunk{0};
-    std::atomic<int64_t> handsDone{0};
-    // Per worker and configuration; added up in a fixed order, though integer sums would not
-    // mind any.
-    std::vector<std::vector<SimTotals>> partial(static_cast<size_t>(workers),
-                                                std::vector<SimTotals>(configs.size()));
-
-    std::mutex mutex;
-    std::condition_variable finished;
-    int64_t running = workers;
-
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<size_t>(workers));
-    for (int64_t w = 0; w < workers; ++w) {
-        pool.emplace_back([&, w] {
-            for (;;) {
-                const int64_t k = nextChunk.fetch_add(1, std::memory_order_relaxed);
-                if (k >= items) {
-                    break;
-                }
-                const Chunk chunk =
-                    chunks.At(static_cast<uint64_t>(share.rank) +
-                              static_cast<uint64_t>(k) * static_cast<uint64_t>(share.size));
-                PlayChunk(configs[chunk.config], chunk.index, chunk.hands,
-                          partial[static_cast<size_t>(w)][chunk.config]);
-                handsDone.fetch_add(chunk.hands, std::memory_order_relaxed);
-            }
-            const std::lock_guard<std::mutex> lock(mutex);
-            --running;
-            finished.notify_one();
-        });
-    }
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (running > 0) {
-            finished.wait_for(lock, std::chrono::milliseconds(100));
-            progress.Update(handsDone.load(std::memory_order_relaxed));
-        }
-    }
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
     std::vector<SimTotals> totals(configs.size());
-    for (const std::vector<SimTotals>& part : partial) {
-        for (size_t c = 0; c < configs.size(); ++c) {
-            totals[c].Merge(part[c]);
-        }
-    }
+    int64_t handsDone = 0;
+    PlayItems(
+        configs, chunks, {{0, chunks.Count()}}, threads, share, handsDone, progress,
+        [&](const Chunk& chunk, const SimTotals& played) { totals[chunk.config].Merge(played); });
     return totals;
+}
+
+std::vector<SimCheckpoints> RunCheckpointed(const std::vector<SimOptions>& configs, int32_t threads,
+                                            SimShare share, SimCluster& cluster,
+                                            ProgressBar& progress) {
+    const ChunkList chunks(configs);
+    std::vector<SimCheckpoints> runs(configs.size());
+    for (size_t c = 0; c < configs.size(); ++c) {
+        runs[c].ends = SimCheckpoints::Ends(static_cast<uint64_t>(ChunkCount(configs[c])));
+    }
+    int64_t handsDone = 0;
+    if (configs.empty() || configs.front().precision <= 0.0) {
+        for (SimCheckpoints& run : runs) {
+            run.parts.assign(run.ends.size(), SimTotals{});
+        }
+        PlayItems(configs, chunks, {{0, chunks.Count()}}, threads, share, handsDone, progress,
+                  [&](const Chunk& chunk, const SimTotals& played) {
+                      SimCheckpoints& run = runs[chunk.config];
+                      const auto part =
+                          std::upper_bound(run.ends.begin(), run.ends.end(), chunk.index) -
+                          run.ends.begin();
+                      run.parts[static_cast<size_t>(part)].Merge(played);
+                  });
+        std::vector<SimTotals> all;
+        for (const SimCheckpoints& run : runs) {
+            all.insert(all.end(), run.parts.begin(), run.parts.end());
+        }
+        cluster.Reduce(all);
+        auto from = all.begin();
+        for (SimCheckpoints& run : runs) {
+            std::copy_n(from, run.parts.size(), run.parts.begin());
+            from += static_cast<std::ptrdiff_t>(run.parts.size());
+        }
+        return runs;
+    }
+
+    // Checkpoint by checkpoint: each configuration still short of its precision plays its
+    // chunks up to the next one, then every process learns the totals and judges alike.
+    std::vector<size_t> active(configs.size());
+    std::iota(active.begin(), active.end(), size_t{0});
+    std::vector<SimTotals> seen(configs.size());
+    for (size_t b = 0; !active.empty(); ++b) {
+        std::vector<ItemRange> ranges;
+        for (const size_t c : active) {
+            const uint64_t from = b == 0 ? 0 : runs[c].ends[b - 1];
+            ranges.push_back({chunks.Start(c) + from, chunks.Start(c) + runs[c].ends[b]});
+        }
+        std::vector<SimTotals> round(configs.size());
+        PlayItems(configs, chunks, ranges, threads, share, handsDone, progress,
+                  [&](const Chunk& chunk, const SimTotals& played) {
+                      round[chunk.config].Merge(played);
+                  });
+        std::vector<SimTotals> played;
+        for (const size_t c : active) {
+            played.push_back(round[c]);
+        }
+        cluster.ReduceAll(played);
+        std::vector<size_t> still;
+        for (size_t i = 0; i < active.size(); ++i) {
+            const size_t c = active[i];
+            runs[c].parts.push_back(played[i]);
+            seen[c].Merge(played[i]);
+            if (b + 1 < runs[c].ends.size() && !StopsAt(configs[c], seen[c], runs[c].ends[b])) {
+                still.push_back(c);
+            }
+        }
+        active = std::move(still);
+    }
+    return runs;
 }
 
 int64_t ShareHands(const std::vector<SimOptions>& configs, SimShare share) {

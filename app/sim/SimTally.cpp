@@ -120,6 +120,13 @@ void SimTally::Finish(const Slot& slot, SimTotals& totals) {
     totals.Merge(own);
 }
 
+SimTotals SimTally::Snapshot(const Slot& slot) const {
+    SimTotals sofar = own_;
+    sofar.AddStats(slot.stats, slot.data.hands);
+    sofar.endBalances = slot.data.credit;
+    return sofar;
+}
+
 void SimTally::StartBatch(const Slot& slot) {
     batchStartHands_ = slot.data.hands;
     batchOut_ = slot.stats.creditOut;

@@ -25,6 +25,9 @@ public:
     /// Adds what this game object did to totals; every hand must be closed.
     void Finish(const Slot& slot, SimTotals& totals);
 
+    /// What this game object has done so far, right after a batch closed (no hand open).
+    SimTotals Snapshot(const Slot& slot) const;
+
 private:
     /// The counters a step changes, taken before it.
     struct Before {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app/sim/SimConfidence.h"
+
 namespace bingo {
 
 namespace {
@@ -94,6 +96,10 @@ double SimTotals::RtpPercent() const {
 }
 
 double SimTotals::RtpHalfWidthPercent() const {
+    return RtpHalfWidthPercent(confidence::level95);
+}
+
+double SimTotals::RtpHalfWidthPercent(int32_t level) const {
     if (batches < 2 || creditIn == 0) {
         return std::numeric_limits<double>::quiet_NaN();
     }
@@ -106,7 +112,7 @@ double SimTotals::RtpHalfWidthPercent() const {
     squares = std::max<Real>(squares, 0);
     const Real m = static_cast<Real>(batches);
     const Real error = std::sqrt(squares * m / (m - 1)) / static_cast<Real>(creditIn);
-    return static_cast<double>(error) * StudentT975(batches - 1) * 100.0;
+    return static_cast<double>(error) * StudentTQuantile(level, batches - 1) * 100.0;
 }
 
 double SimTotals::HitPercent() const {

@@ -95,6 +95,8 @@ struct SimTotals {
     /// Half the width of the 95 per cent interval of RtpPercent, from the spread of the
     /// batches' net results; NaN with fewer than two batches.
     double RtpHalfWidthPercent() const;
+    /// The same at a confidence level of SimConfidence.h (95 % gives the figure above).
+    double RtpHalfWidthPercent(int32_t level) const;
     /// Hands whose thirty balls won something, in percent.
     double HitPercent() const;
     /// Share of the payout that came from jackpots, in percent.

@@ -151,6 +151,27 @@ TEST(SimArguments, BadArgumentsNameTheOptionAndItsRange) {
          "--top-up-amount must be at least the hand price, 2"},
         {{"--top-up-amount"}, "--top-up-amount needs a value: a whole number from 1 to"},
         {{"--csv"}, "--csv needs a value: the file to write the rows to"},
+        // Confidence, precision and shares.
+        {{"--confidence", "98"}, "--confidence must be 90, 95, 99 or 99.9, not \"98\""},
+        {{"--confidence", "99.90"}, "--confidence must be 90, 95, 99 or 99.9"},
+        {{"--confidence"}, "--confidence needs a value: 90, 95, 99 or 99.9"},
+        {{"--precision", "0"}, "--precision must be percentage points above 0 and at most 100"},
+        {{"--precision", "-0.1"}, "--precision must be percentage points above 0"},
+        {{"--precision", "nan"}, "not \"nan\""},
+        {{"--precision", "101"}, "--precision must be percentage points above 0 and at most 100"},
+        {{"--shard", "0/4", "--seed", "1", "--json"}, "--shard must be K/N"},
+        {{"--shard", "5/4", "--seed", "1", "--json"}, "not \"5/4\""},
+        {{"--shard", "1/0", "--seed", "1", "--json"}, "--shard must be K/N"},
+        {{"--shard", "2", "--seed", "1", "--json"}, "--shard must be K/N"},
+        {{"--shard", "1/1000001", "--seed", "1", "--json"}, "with N from 1 to 1000000"},
+        {{"--shard", "1/4", "--json"}, "--shard needs --seed"},
+        {{"--shard", "1/4", "--seed", "1"}, "--shard needs --json"},
+        {{"--shard", "1/4", "--seed", "1", "--json", "--sequential"},
+         "--shard splits the chunked run"},
+        {{"--shard-min-hands", "100", "--shard", "1/4", "--seed", "1", "--json"},
+         "--shard-min-hands goes with --shard and --precision"},
+        {{"--csv", "a.out", "--report", "a.out"},
+         "--json, --csv and --report must name different files, not \"a.out\" twice"},
     };
     for (const Case& c : cases) {
         const SimParse parse = Parse(c.args);
@@ -158,6 +179,32 @@ TEST(SimArguments, BadArgumentsNameTheOptionAndItsRange) {
         EXPECT_EQ(parse.exitCode, 2) << c.message;
         EXPECT_NE(parse.text.find(c.message), std::string::npos) << parse.text;
     }
+}
+
+TEST(SimArguments, ConfidencePrecisionSharesAndOutputFiles) {
+    const SimParse defaults = Parse({"--json"});
+    ASSERT_TRUE(defaults.run) << defaults.text;
+    EXPECT_EQ(defaults.options.confidenceLevel, confidence::level95);
+    EXPECT_EQ(defaults.options.precision, 0.0);
+    EXPECT_EQ(defaults.options.shards, 0);
+    EXPECT_TRUE(defaults.options.json);
+    EXPECT_EQ(defaults.options.jsonPath, "");  // to standard output
+
+    const SimParse given =
+        Parse({"--confidence", "99.9", "--precision", "0.05", "--shard", "3/8", "--seed", "4",
+               "--json", "part-3.json", "--shard-min-hands", "65536", "--report", "r.html"});
+    ASSERT_TRUE(given.run) << given.text;
+    const SimOptions& o = given.options;
+    EXPECT_EQ(o.confidenceLevel, confidence::level999);
+    EXPECT_EQ(o.precision, 0.05);
+    EXPECT_EQ(o.shard, 3);
+    EXPECT_EQ(o.shards, 8);
+    EXPECT_EQ(o.shardMinHands, 65536);
+    EXPECT_TRUE(o.json);
+    EXPECT_EQ(o.jsonPath, "part-3.json");
+    EXPECT_EQ(o.reportPath, "r.html");
+    EXPECT_EQ(o.arguments.size(), 14u);
+    EXPECT_EQ(o.arguments.front(), "--confidence");
 }
 
 TEST(SimMain, BadArgumentsExitWithTwoBeforeAnyWork) {

@@ -16,9 +16,11 @@
 namespace bingo {
 namespace {
 
-/// The program's standard output under mpirun -np 4.
-std::string RunUnderMpi(const std::string& args) {
-    std::string command = std::string(BINGO_MPIEXEC) + " -np 4 --oversubscribe";
+/// The program's standard output under mpirun -np ranks.
+std::string RunUnderMpi(const std::string& args, int ranks = 4,
+                        const std::string& outputs = " --json --quiet --threads 2") {
+    std::string command =
+        std::string(BINGO_MPIEXEC) + " -np " + std::to_string(ranks) + " --oversubscribe";
     if (::geteuid() == 0) {
         command += " --allow-run-as-root";
     }
@@ -27,7 +29,7 @@ std::string RunUnderMpi(const std::string& args) {
     command +=
         " --mca btl self,vader --mca btl_vader_single_copy_mechanism none"
         " --mca oob_tcp_if_include lo --mca btl_tcp_if_include lo ";
-    command += std::string(BINGO_SIM_PROGRAM) + " " + args + " --json --quiet --threads 2";
+    command += std::string(BINGO_SIM_PROGRAM) + " " + args + outputs;
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -59,7 +61,8 @@ nlohmann::json RunAlone(const std::string& args) {
 
 /// Everything but how the run was timed, spread and invoked.
 nlohmann::json Figures(nlohmann::json summary) {
-    for (const char* key : {"seconds", "handsPerSecond", "commandLine", "threads", "processes"}) {
+    for (const char* key :
+         {"seconds", "handsPerSecond", "commandLine", "threads", "processes", "merged"}) {
         summary.erase(key);
     }
     if (summary.contains("rows")) {
@@ -75,6 +78,9 @@ TEST(SimMpi, FourRanksAddUpToOneProcess) {
     const std::string cases[] = {
         "--hands 300000 --seed 5 --cards 4 --bet 1 --extra 3",
         "--hands 70000 --seed 6 --cards 1-2 --bet 1,10 --extra 0,11",
+        // Stopped at a precision: every rank learns the totals after each checkpoint and
+        // judges alike.
+        "--hands 3000000 --seed 7 --cards 3,4 --precision 1.5 --confidence 99",
     };
     for (const std::string& args : cases) {
         SCOPED_TRACE(args);
@@ -84,6 +90,30 @@ TEST(SimMpi, FourRanksAddUpToOneProcess) {
         EXPECT_EQ(spread["processes"], 4);
         EXPECT_EQ(Figures(spread), Figures(RunAlone(args)));
     }
+}
+
+TEST(SimMpi, ShardsOfRanksMergeToOneProcess) {
+    // Each share of a job array may itself be an MPI job.
+    const std::string run = "--hands 400000 --seed 9 --extra 3";
+    const std::string folder = ::testing::TempDir();
+    std::vector<std::string> merge = {"bingo-sim", "merge"};
+    for (int k = 1; k <= 2; ++k) {
+        const std::string part =
+            folder + "mpi-part-" + std::to_string(k) + "-" + std::to_string(::getpid()) + ".json";
+        RunUnderMpi(run + " --shard " + std::to_string(k) + "/2 --json " + part, 2,
+                    " --quiet --threads 2");
+        merge.push_back(part);
+    }
+    merge.push_back("--json");
+    std::vector<const char*> argv;
+    for (const std::string& w : merge) {
+        argv.push_back(w.c_str());
+    }
+    std::ostringstream out, err;
+    ASSERT_EQ(SimMain(static_cast<int>(argv.size()), argv.data(), out, err, false), 0) << err.str();
+    EXPECT_EQ(Figures(nlohmann::json::parse(out.str())), Figures(RunAlone(run)));
+    std::remove(merge[2].c_str());
+    std::remove(merge[3].c_str());
 }
 
 TEST(SimMpi, RanksAgreeOnASeedFromTheSystem) {
