@@ -111,9 +111,14 @@ void Slot::Init() {
     ShuffleBalls();
     data.bet = 1;
     data.cardOpen = static_cast<uint8_t>(SlotConf::CardMax);
+    // A first start (no jackpot saved) keeps nothing of what the store held.
+    const bool firstStart = services_.store->GetInt(kJackpotKey, 0) == 0;
     Load();
     data.state = SlotState::BET;
     checkJackLimits();
+    if (!firstStart) {
+        ResumeSaved();
+    }
 }
 
 void Slot::tryInit() {
@@ -141,13 +146,8 @@ void Slot::Save() {
     if (isSimulator) {
         return;
     }
-    // One change of the store: a crash keeps all three or none of them.
-    const std::array<PreferenceEntry, 3> keys = {{
-        {kCreditKey, data.credit},
-        {kLastDailyKey, static_cast<int32_t>(static_cast<uint32_t>(data.lastFreeCreditCan))},
-        {kJackpotKey, static_cast<int32_t>(data.jackpot1)},
-    }};
-    services_.store->SetInts(keys);
+    NoteHand();
+    WriteSaved();
 }
 
 void Slot::checkJackLimits() {

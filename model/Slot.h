@@ -8,6 +8,7 @@
 #include "model/HandSums.h"
 #include "model/SlotChange.h"
 #include "model/SlotData.h"
+#include "model/SlotHand.h"
 #include "model/SlotResult.h"
 #include "model/SlotStats.h"
 #include "platform/Services.h"
@@ -36,6 +37,8 @@ public:
     bool isSimulator = false;
     /// [n][0] the card holding number n, [n][1] its cell; row 0 unused. Written by the deal.
     std::array<std::array<uint8_t, 2>, 91> cardReference{};
+    /// The hand last played, noted at every save and saved with the balance.
+    SlotHand hand;
 
     // Life cycle and credit top-ups.
     void Init();
@@ -45,9 +48,15 @@ public:
     void AddFreeCredit();
     void AddRewardCredit();
     void SetSimulator(bool on);
+    /// True when the store held a balance but no jackpot, which Init takes for a first start
+    /// and so replaces with the starting balance.
+    static bool FirstStartReplacesBalance(PreferenceStore& store);
 
     // Cards and ball order.
     void ShuffleCards();
+    /// The player's new deal between hands: ShuffleCards, then saved, so that the hands that
+    /// follow are drawn from these cards whatever stops the game. Refused (-1) in EXTRA.
+    int DealNewCards();
     /// Hand price: open cards times bet.
     int GetPrice() const;
     /// Credits that prize kind pays on one card at the current bet.
@@ -84,6 +93,13 @@ private:
 
     void Load();
     void Save();
+    /// Notes the step the last operation made in the hand (a new stake, an extra ball).
+    void NoteHand();
+    /// Takes up the cards, the random source's state and the hand that a save kept, when the
+    /// store holds them and they make sense; otherwise the fresh deal of Init stands.
+    void ResumeSaved();
+    /// Writes the balance, the jackpot, the top-up time and the kept state as one change.
+    void WriteSaved();
     void checkJackLimits();
     void UpdateCardReference();
     void ShuffleBalls();

@@ -57,6 +57,14 @@ public:
 
     uint64_t Seed() const { return seed_; }
 
+    /// The four state words behind the next output, as though nothing had been computed
+    /// ahead: a generator made FromState of them draws what this one draws from here on.
+    std::array<uint64_t, 4> State() const;
+    /// Goes on from state, as one made FromState(state) would; what was computed ahead goes.
+    void SetState(const std::array<uint64_t, 4>& state);
+    /// One step of the recurrence undone: the state words before Step.
+    static void StepBack(uint64_t& s0, uint64_t& s1, uint64_t& s2, uint64_t& s3);
+
     /// A 64-bit seed from the system's entropy source.
     static uint64_t EntropySeed();
 
@@ -84,6 +92,22 @@ inline uint64_t XoshiroRandom::Step(uint64_t& s0, uint64_t& s1, uint64_t& s2, ui
     s2 ^= t;
     s3 = Rotl(s3, 45);
     return word;
+}
+
+inline void XoshiroRandom::StepBack(uint64_t& s0, uint64_t& s1, uint64_t& s2, uint64_t& s3) {
+    const uint64_t s3a = Rotl(s3, 64 - 45);
+    // s1 before the step solves s1 = c ^ (s1 << 17): each round fixes 17 more of its bits.
+    const uint64_t c = s1 ^ s2;
+    uint64_t old1 = c;
+    for (int i = 0; i < 4; ++i) {
+        old1 = c ^ (old1 << 17);
+    }
+    const uint64_t s2a = s2 ^ (old1 << 17);
+    const uint64_t old0 = s0 ^ s3a;
+    s2 = s2a ^ old0;
+    s3 = s3a ^ old1;
+    s1 = old1;
+    s0 = old0;
 }
 
 inline uint64_t XoshiroRandom::Next() {

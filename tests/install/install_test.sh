@@ -105,6 +105,8 @@ check_tree() {
   grep -qF "(default $share/videobingo)" <<<"$help" ||
     fail "the game in $prefix does not take its assets from $share/videobingo"
   rm -f "$work/shot.png"
+  # A fresh player each time: a game goes on from where the last run on its files stood.
+  rm -rf "$work/home/data"
   if ! run_game "$prefix" --headless --seed 8 --frames 340 --press 10:menu.play,70:play \
       --screenshot "$work/shot.png" >"$work/game.txt" 2>&1; then
     cat "$work/game.txt" >&2

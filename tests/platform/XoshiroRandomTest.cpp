@@ -95,6 +95,12 @@ TEST(XoshiroRandom, WordsComputedAheadComeOutAsWithout) {
                 }
                 break;
         }
+        // What a saved state goes on with, whatever waits computed ahead.
+        XoshiroRandom resumed = XoshiroRandom::FromState(ahead.State());
+        XoshiroRandom rest = plain;
+        for (int i = 0; i < XoshiroRandom::kAheadMax + 2; ++i) {
+            ASSERT_EQ(resumed.Next(), rest.Next()) << "round " << round << ", value " << i;
+        }
         expectNext(ahead.Next());
     }
     // A copy carries what was computed ahead.
@@ -103,6 +109,24 @@ TEST(XoshiroRandom, WordsComputedAheadComeOutAsWithout) {
     XoshiroRandom plainCopy = plain;
     for (int i = 0; i < 100; ++i) {
         EXPECT_EQ(copy.Next(), plainCopy.Next());
+    }
+    // Set to a state, it drops what it held ahead.
+    copy.Prepare(XoshiroRandom::kAheadMax);
+    copy.SetState(plainCopy.State());
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(copy.Next(), plainCopy.Next());
+    }
+}
+
+TEST(XoshiroRandom, StepBackUndoesStep) {
+    XoshiroRandom source(7);
+    for (int i = 0; i < 1000; ++i) {
+        const std::array<uint64_t, 4> before = {source.Next(), source.Next(), source.Next(),
+                                                source.Next()};
+        std::array<uint64_t, 4> s = before;
+        XoshiroRandom::Step(s[0], s[1], s[2], s[3]);
+        XoshiroRandom::StepBack(s[0], s[1], s[2], s[3]);
+        ASSERT_EQ(s, before) << i;
     }
 }
 
