@@ -48,6 +48,15 @@ void BingoBall::Init(const BingoTrack& _bingoTrack, float _distanceEnd, float sp
     Move(kFirstStep);
 }
 
+void BingoBall::PlaceAtRest(const BingoTrack& _bingoTrack, float _distanceEnd, float _stopAngle,
+                            float _stopSpin) {
+    onBallStop = nullptr;
+    Init(_bingoTrack, _distanceEnd, 0.0f, _stopAngle, _stopSpin);
+    Move(distanceEnd);  // the whole roll in one step
+    SetSpinAngle(stopAngle);
+    moving = false;
+}
+
 void BingoBall::SetOnBallStop(MyCallBack meth) {
     onBallStop = std::move(meth);
 }

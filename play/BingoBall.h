@@ -39,6 +39,11 @@ public:
     void Init(const BingoTrack& _bingoTrack, float _distanceEnd, float speed, float _stopAngle,
               float _stopSpin);
 
+    /// Puts the ball where Init with these arguments would have brought it to rest, at once
+    /// and without reporting an arrival.
+    void PlaceAtRest(const BingoTrack& _bingoTrack, float _distanceEnd, float _stopAngle,
+                     float _stopSpin);
+
     /// Sets (or, with an empty callback, clears) what runs once when the ball arrives.
     void SetOnBallStop(MyCallBack meth);
 

@@ -67,6 +67,9 @@ void GameCtrl::OnCreate() {
         winShow->language = language;
         winShow->End();
     }
+    if (showResumed_) {
+        show.ShowResumed();
+    }
 }
 
 void GameCtrl::RemapReferences(const CloneMap& map) {
@@ -294,6 +297,8 @@ void GameCtrl::ResetCards() {
 Slot& GameCtrl::GetSlot() {
     if (!slot.initied) {
         slot.Init();
+        // Before the choices: the hand a stopped run left, as it was played.
+        recorder.Resumed(slot);
         if (choices != nullptr) {
             const PlayerChoices& c = choices->choices;
             if (c.bet) {
@@ -303,6 +308,10 @@ Slot& GameCtrl::GetSlot() {
                 slot.SetCardsOpen(*c.cardsOpen);
             }
         }
+        // The hand comes back on screen as it stood, unless the player has set up another
+        // bet or other cards for the next one since.
+        showResumed_ = slot.hand.ballCount != 0 && slot.hand.bet == slot.data.bet &&
+                       slot.hand.cardOpen == slot.data.cardOpen;
     }
     return slot;
 }

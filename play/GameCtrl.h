@@ -293,6 +293,8 @@ private:
 
     SpriteCatalog* sprites_ = nullptr;
     Clock* clock_ = nullptr;
+    /// The game object took up a hand that the screen shows at rest when it is set up.
+    bool showResumed_ = false;
 };
 
 }  // namespace bingo

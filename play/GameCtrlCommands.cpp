@@ -177,7 +177,7 @@ void GameCtrl::OnClickCardNumber() {
     if (audioCtrl != nullptr) {
         PlayClip(audioCtrl->sndCardNum);
     }
-    slot.ShuffleCards();
+    slot.DealNewCards();
     ResetCards();
     if (miniCtrl != nullptr) {
         miniCtrl->ClearGood();

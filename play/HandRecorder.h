@@ -26,6 +26,11 @@ public:
     std::optional<HandRecord> ExtraBought(const Slot& slot, int32_t price);
     /// After a StopExtra (from the play button or on the way out).
     std::optional<HandRecord> Stopped(const Slot& slot);
+    /// After Init took up the hand a stopped run left (Slot::hand): a hand still open is
+    /// followed on from where it stood; a closed one goes into the recall and the figures
+    /// that missed it, since the run stopped between the save of the balance and theirs.
+    /// The closed hand, or nothing.
+    std::optional<HandRecord> Resumed(const Slot& slot);
 
     /// True between a hand's stake and its close.
     bool Open() const { return open_; }
@@ -38,6 +43,8 @@ public:
 private:
     /// The finished record, when the game object has closed the hand.
     std::optional<HandRecord> CloseIfDone(const Slot& slot);
+    /// Writes the balls and the paid patterns the hand ended with into hand_.
+    void Finish(const Slot& slot);
 
     HandRecord hand_;
     bool open_ = false;

@@ -76,6 +76,10 @@ public:
     void ShowCountdown();
     /// The last ball of a drop came to rest (or the 41st ball, which has no place).
     void OnDropEnd();
+    /// The hand the game object took up after a stop, shown as its drop would have left it:
+    /// every ball out at rest, the cards marked, the extra phase on offer with its price or
+    /// the hand closed with its prize paid. Nothing is counted up again.
+    void ShowResumed();
 
     // --- the player's hand in a running show
     /// During the thirty-ball drop: pause it; while paused, let one more ball fall, and a

@@ -183,3 +183,82 @@ Sequence HandShow::animeBallDropping(int32_t start, int32_t count, bool turbo) {
 }
 
 }  // namespace bingo
+
+namespace bingo {
+
+void HandShow::ShowResumed() {
+    GameCtrl& c = *ctrl_;
+    const Slot& slot = c.slot;
+    const auto count = static_cast<int32_t>(slot.data.ballCount);
+    if (count < kHandBalls) {
+        return;
+    }
+    c.UpdateBallNumbers(0, true);
+    for (int32_t i = 0; i < count && i < GameCtrl::kTrackedBalls; ++i) {
+        BingoBall* view = c.ball[static_cast<size_t>(i)];
+        if (view == nullptr) {
+            continue;
+        }
+        if (i < kHandBalls) {
+            const int32_t track = i / kBallsPerTrack;
+            view->PlaceAtRest(c.bingoTrack[static_cast<size_t>(track)],
+                              kTrackStopBase[track] - kBallPitch * static_cast<float>(i), 0.0f,
+                              0.0f);
+        } else {
+            const float base = i < kHandBalls + 5 ? kExtraStopFirst : kExtraStopSecond;
+            view->PlaceAtRest(c.bingoTrack[3], base - kBallPitch * static_cast<float>(i),
+                              kExtraStopAngle, kExtraStopSpin);
+        }
+    }
+    const int32_t last = count - 1;
+    if (c.ballCount != nullptr && c.ballCount->text) {
+        c.ballCount->text->text = std::to_string(count);
+        c.ballCount->text->color = last < kHandBalls ? kHandBallColor : kExtraBallColor;
+    }
+    const bool extraPhase = slot.data.state == SlotState::EXTRA;
+    const SlotResult& result = slot.result;
+    const bool showExtraWin =
+        last > kHandBalls || ((last == kHandBalls - 1 || last == kHandBalls) && extraPhase);
+    for (int32_t m = 0; m < GameCtrl::kCards; ++m) {
+        BingoCard* card = c.bingoCards[static_cast<size_t>(m)];
+        if (card != nullptr) {
+            const BingoCardResult& r = result.cards[static_cast<size_t>(m)];
+            card->SetMask(r.maskMark, r.maskGood, r.maskMaskId, r.maskMaskGoodId, r.prize,
+                          showExtraWin ? &r.extraWin : nullptr);
+        }
+    }
+    // A closed hand's prize is in the credit already, as after its count-up.
+    c.UpdateDisplay(slot.data.credit, extraPhase ? result.prizeTotal : 0);
+    if (c.miniCtrl != nullptr) {
+        c.miniCtrl->SetGood(result.maskPrizeGood);
+    }
+    c.sndMaskMaskId = result.maskMaskId;  // what is won already plays no sound again
+    c.ballDroppingExtra = count > kHandBalls;
+    if (extraPhase) {
+        if (slot.extraPrice == 0 && c.freeExtra != nullptr) {
+            c.freeExtra->Show();
+        }
+        if (c.bigDisplay != nullptr) {
+            c.bigDisplay->SetExtraPrice(slot.extraPrice);
+        }
+        GameCtrl::SetCounter(c.goodTotal, slot.result.goodTotal);
+        if (c.extraBlue != nullptr) {
+            c.extraBlue->Show();
+        }
+    } else {
+        GameCtrl::SetCounterText(c.goodTotal, "");  // nothing is one ball away any more
+        c.StopCardAnimation();
+        if (c.bigDisplay != nullptr) {
+            c.bigDisplay->SetBolin();
+        }
+        if (c.miniCtrl != nullptr) {
+            c.miniCtrl->SetStayOn(true);
+        }
+    }
+    dropEnded_ = true;
+    SetPhase(ShowPhase::IDLE);
+    c.UpdateButtons();
+    c.CheckHeart();
+}
+
+}  // namespace bingo

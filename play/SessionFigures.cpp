@@ -17,6 +17,7 @@ constexpr const char* kWonLow = "STATWONL";
 constexpr const char* kBiggestWin = "STATBIGWIN";
 constexpr const char* kExtraBalls = "STATEXTRAS";
 constexpr const char* kSeconds = "STATSECONDS";
+constexpr const char* kLastHand = "STATLASTHAND";
 
 int64_t Read64(PreferenceStore& store, const char* high, const char* low) {
     const auto h = static_cast<uint32_t>(store.GetInt(high, 0));
@@ -58,11 +59,24 @@ SessionFigures::SessionFigures(PreferenceStore* store) : store_(store) {
     allTime_.biggestWin = std::max(s.GetInt(kBiggestWin, 0), 0);
     allTime_.extraBalls = std::max(s.GetInt(kExtraBalls, 0), 0);
     allTime_.seconds = std::max(s.GetInt(kSeconds, 0), 0);
+    // Two defaults tell a missing key from a stored one.
+    if (s.GetInt(kLastHand, 0) != 0 || s.GetInt(kLastHand, 1) != 1) {
+        lastHand_ = static_cast<uint32_t>(s.GetInt(kLastHand, 0));
+    }
 }
 
-void SessionFigures::Add(const HandRecord& hand) {
+void SessionFigures::Add(const HandRecord& hand, std::optional<uint32_t> number) {
     session_.Add(hand);
     allTime_.Add(hand);
+    if (number) {
+        lastHand_ = number;
+    }
+    Save();
+}
+
+void SessionFigures::AddMissed(const HandRecord& hand, uint32_t number) {
+    allTime_.Add(hand);
+    lastHand_ = number;
     Save();
 }
 
@@ -80,7 +94,7 @@ void SessionFigures::Save() {
     if (store_ == nullptr) {
         return;
     }
-    const std::array<PreferenceEntry, 8> keys = {{
+    const std::array<PreferenceEntry, 9> keys = {{
         {kHands, Clamp32(allTime_.hands)},
         {kStakedHigh, High(allTime_.staked)},
         {kStakedLow, Low(allTime_.staked)},
@@ -89,8 +103,10 @@ void SessionFigures::Save() {
         {kBiggestWin, Clamp32(allTime_.biggestWin)},
         {kExtraBalls, Clamp32(allTime_.extraBalls)},
         {kSeconds, Clamp32(static_cast<int64_t>(allTime_.seconds))},
+        {kLastHand, static_cast<int32_t>(lastHand_.value_or(0))},
     }};
-    store_->SetInts(keys);
+    // Without a hand counted yet there is no number to keep.
+    store_->SetInts(std::span<const PreferenceEntry>(keys.data(), lastHand_ ? 9 : 8));
 }
 
 }  // namespace bingo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/PreferenceStore.h"
 #include "play/HandRecord.h"
@@ -38,8 +39,14 @@ public:
     const PlayFigures& Session() const { return session_; }
     const PlayFigures& AllTime() const { return allTime_; }
 
-    /// Counts a closed hand into both and saves the all-time figures.
-    void Add(const HandRecord& hand);
+    /// Counts a closed hand into both and saves the all-time figures; number, when given, is
+    /// the game object's number for it (SlotHand::number), kept to tell whether it counted.
+    void Add(const HandRecord& hand, std::optional<uint32_t> number = std::nullopt);
+    /// Counts a hand that the last run closed but stopped before counting (its save of the
+    /// balance came first): into the all-time figures only, and saves.
+    void AddMissed(const HandRecord& hand, uint32_t number);
+    /// True when the hand of that number is the last one counted.
+    bool Counted(uint32_t number) const { return lastHand_ == number; }
     /// Adds play time (seconds on the play screen); saved with the next hand or reset.
     void AddTime(double seconds);
     /// Clears the all-time figures (this session's stay) and saves.
@@ -51,6 +58,7 @@ private:
     PreferenceStore* store_;
     PlayFigures session_;
     PlayFigures allTime_;
+    std::optional<uint32_t> lastHand_;
 };
 
 }  // namespace bingo

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,6 +20,7 @@
 #include "platform/FixedLanguage.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/PreferenceText.h"
 #include "platform/RecordingWebOpener.h"
 #include "platform/XoshiroRandom.h"
 #include "play/HandRecorder.h"
@@ -52,9 +56,9 @@ protected:
         return settings;
     }
     void Build(PreferenceStore& store, GameSceneOptions options = {},
-               GameSettings settings = NoAds()) {
+               GameSettings settings = NoAds(), uint64_t seed = 8) {
         scene.reset();
-        random = XoshiroRandom{8};  // every build deals the same cards
+        random = XoshiroRandom{seed};  // every build deals the same cards
         rt = std::make_unique<HeadlessRuntime>(1920, 1080);
         services = Services{&random, &store, &clock, &log, &device};
         scene = std::make_unique<GameScene>(rt->GetStage(), rt->Sprites(), rt->Audio(), services,
@@ -535,6 +539,184 @@ TEST_F(PlayerRecordsTest, ADamagedRecallIsSetAsideAndTheBalanceIsUntouched) {
     ASSERT_TRUE(rt->StepUntil(60 * 60, [&] { return Game().CanButtonExit(); }));
     scene->CloseOpenHand();
     EXPECT_EQ(HandRecall::Open(recall.string(), log, nullptr).Hands().size(), 1u);
+}
+
+// What the counters, the balls and the buttons show: the screen a player comes back to.
+struct Shown {
+    std::vector<std::string> counters;
+    std::vector<std::string> captions;
+    std::vector<std::array<float, 2>> balls;  // the balls out, where they rest
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* out) {
+    for (const std::string& text : s.counters) {
+        *out << "[" << text << "] ";
+    }
+    for (const std::string& text : s.captions) {
+        *out << "<" << text << "> ";
+    }
+    *out << s.balls.size() << " balls";
+}
+
+Shown Look(const GameCtrl& game) {
+    Shown s;
+    for (const Element* counter :
+         {game.credit, game.prize, game.ballCount, game.goodTotal, game.jackpot}) {
+        s.counters.push_back(counter->text->text);
+    }
+    for (const Element* caption : game.buttonText) {
+        s.captions.push_back(caption->text->text);
+    }
+    for (uint32_t i = 0; i < game.slot.data.ballCount && i < 40; ++i) {
+        const Vec3 at = game.ball[i]->GetElement().position;
+        s.balls.push_back({std::round(at.x), std::round(at.y)});
+    }
+    return s;
+}
+
+// Stopped at any moment of a hand (the files as its last save left them, nothing closed on
+// the way out), the game comes back to the same hand, its balls at rest and the extra phase
+// on offer with the same price, or the hand paid; and from there it draws exactly what the
+// game that was never stopped draws, hand after hand.
+TEST_F(PlayerRecordsTest, AStoppedHandComesBackAsItStoodAndGoesOnAsTheUnstoppedGame) {
+    struct Moment {
+        const char* what;
+        std::function<bool(const GameCtrl&)> reached;
+    };
+    const Moment moments[] = {
+        {"the thirty balls dropping",
+         [](const GameCtrl& g) { return g.show.Phase() == ShowPhase::DROP && g.ball[12]->moving; }},
+        {"the extra phase on offer",
+         [](const GameCtrl& g) {
+             return g.slot.data.state == SlotState::EXTRA && g.slot.data.ballCount > 31 &&
+                    g.show.Phase() == ShowPhase::IDLE;
+         }},
+        {"an extra ball dropping",
+         [](const GameCtrl& g) { return g.show.Phase() == ShowPhase::DROP_EXTRA; }},
+        {"a prize counted in",
+         [](const GameCtrl& g) { return g.show.Phase() == ShowPhase::PAYING; }},
+    };
+    constexpr int32_t kLaterHands = 6;
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        const fs::path stopped = dir_ / "stopped";
+        fs::remove_all(stopped);
+        fs::create_directories(stopped);
+        GameSceneOptions options;
+        options.recallPath = (dir_ / "recall.txt").string();
+        fs::remove(options.recallPath);
+        fs::remove(PreferencesPath());
+        std::unique_ptr<FilePreferenceStore> file = OpenFile();
+        Build(*file, options);
+        scene->help.helpCtrl->extraAuto = 40;
+        ASSERT_TRUE(Press(kPressMenuPlay));
+        ASSERT_TRUE(Press(IndexOf(PlayButton::Auto)));
+        ASSERT_TRUE(rt->StepUntil(60 * 60 * 20, [&] {
+            if (Game().scretchBall >= 0) {
+                Game().OnClickExtra(false);
+            }
+            return Model().data.hands >= 2 && moment.reached(Game());
+        }));
+        // The stop: the files as they stand now.
+        fs::copy(PreferencesPath(), stopped / "preferences.txt");
+        fs::copy(options.recallPath, stopped / "recall.txt");
+        const SlotData atStop = Model().data;
+        const int32_t priceAtStop = Model().extraPrice;
+        // The screen the unstopped game shows once this drop and its count-up are over.
+        ASSERT_TRUE(rt->StepUntil(60 * 60, [&] {
+            return Game().show.Phase() == ShowPhase::IDLE || Model().data.hands != atStop.hands;
+        }));
+        Shown settled = Look(Game());
+        if (Model().data.state == SlotState::BET) {
+            settled.counters[3] = "";  // a closed hand has nothing one ball away
+        }
+        const bool sameHand =
+            Model().data.hands == atStop.hands && Model().data.ballCount == atStop.ballCount;
+        const uint32_t handsBefore = Model().data.hands;
+        Game().autoStop.rules.afterHands = kLaterHands + 1;
+        Game().autoStop.Begin();
+        ASSERT_TRUE(AutoUntilItStops(60 * 60 * 60));
+        const std::deque<HandRecord> unstopped = scene->Recall().Hands();
+        ASSERT_GE(Model().data.hands, handsBefore + kLaterHands);
+        scene.reset();
+        file.reset();
+
+        // Started again on those files, with another seed.
+        GameSceneOptions again = options;
+        again.recallPath = (stopped / "recall.txt").string();
+        FilePreferenceStore::Opened reopened =
+            FilePreferenceStore::Open((stopped / "preferences.txt").string(), log);
+        ASSERT_NE(reopened.store, nullptr) << reopened.error;
+        Build(*reopened.store, again, NoAds(), 12345);
+        scene->help.helpCtrl->extraAuto = 40;
+        ASSERT_TRUE(Press(kPressMenuPlay));
+        EXPECT_EQ(Model().data.state, atStop.state);
+        EXPECT_EQ(Model().data.ballCount, atStop.ballCount);
+        EXPECT_EQ(Model().data.balls, atStop.balls);
+        EXPECT_EQ(Model().data.credit, atStop.credit);
+        EXPECT_EQ(Model().extraPrice, priceAtStop);
+        EXPECT_EQ(Game().show.Phase(), ShowPhase::IDLE);
+        if (sameHand) {
+            EXPECT_EQ(Look(Game()), settled);
+        }
+        Game().autoStop.rules.afterHands = kLaterHands + 1;
+        ASSERT_TRUE(AutoUntilItStops(60 * 60 * 60));
+        EXPECT_EQ(scene->Recall().Hands(), unstopped);
+        scene.reset();
+    }
+}
+
+// Stopped after the balance was saved with a closed hand but before the recall and the
+// figures took it, the next start puts it into both, once.
+TEST_F(PlayerRecordsTest, AHandClosedJustBeforeAStopIsRecalledAndCountedOnce) {
+    GameSceneOptions options;
+    options.recallPath = (dir_ / "recall.txt").string();
+    std::unique_ptr<FilePreferenceStore> file = OpenFile();
+    Build(*file, options);
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    Game().autoStop.rules.afterHands = 3;
+    ASSERT_TRUE(AutoUntilItStops(60 * 60 * 30));
+    ASSERT_TRUE(rt->StepUntil(60 * 60, [&] { return Game().CanButtonExit(); }));
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string recallBefore = read(options.recallPath);
+    const std::string prefsBefore = read(PreferencesPath());
+    const PlayFigures figuresBefore = scene->Figures().AllTime();
+    Game().autoStop.rules.afterHands = 1;
+    ASSERT_TRUE(AutoUntilItStops(60 * 60 * 30));
+    const HandRecord last = scene->Recall().Hands().back();
+    const PlayFigures figuresAfter = scene->Figures().AllTime();
+    scene.reset();
+    file.reset();
+
+    // The files as a stop right after the game object's save leaves them: the recall and
+    // the figures of before.
+    std::map<std::string, int32_t> values = ParsePreferenceText(read(PreferencesPath())).values;
+    for (const auto& [key, value] : ParsePreferenceText(prefsBefore).values) {
+        if (key.starts_with("STAT")) {
+            values[key] = value;
+        }
+    }
+    std::ofstream(PreferencesPath(), std::ios::trunc) << FormatPreferenceText(values);
+    std::ofstream(options.recallPath, std::ios::trunc) << recallBefore;
+    for (int32_t start = 0; start < 2; ++start) {
+        std::unique_ptr<FilePreferenceStore> again = OpenFile();
+        Build(*again, options);
+        ASSERT_TRUE(Press(kPressMenuPlay));
+        ASSERT_EQ(scene->Recall().Hands().size(), 4u) << "start " << start;
+        EXPECT_EQ(scene->Recall().Hands().back(), last);
+        EXPECT_EQ(scene->Figures().AllTime().hands, figuresAfter.hands);
+        EXPECT_EQ(scene->Figures().AllTime().staked, figuresAfter.staked);
+        EXPECT_EQ(scene->Figures().AllTime().won, figuresAfter.won);
+        EXPECT_EQ(scene->Figures().Session().hands, 0);
+        EXPECT_EQ(figuresBefore.hands + 1, figuresAfter.hands);
+        scene.reset();
+    }
 }
 
 }  // namespace
