@@ -6,6 +6,7 @@
 #include "layout/ButtonColours.h"
 #include "layout/ButtonLook.h"
 #include "layout/ElementParts.h"
+#include "layout/SaveNoticeLayout.h"
 #include "play/TextLang.h"
 
 namespace bingo {
@@ -196,6 +197,7 @@ MenuScreen BuildMenuScreen(Element& parent, SpriteCatalog& sprites, ShellSetting
     menu.txtVolume = &volume;
     AddStaticText(root, "languageLabel", "LANGUAGE|IDIOMA|IDIOMA", 26.0f, kShellCream, kRightX,
                   kRowBottom + 68.0f, 400.0f, 34.0f);
+    menu.saveWarning = &BuildSaveNotice(root, sprites, 0.0f, 492.0f);
     menu.focus = &AddKeyFocus(root, sprites, menu.buttons);
     return menu;
 }

@@ -9,6 +9,7 @@
 #include "platform/WebOpener.h"
 #include "play/AudioCtrl.h"
 #include "play/GameCtrl.h"
+#include "play/SaveWarning.h"
 #include "runtime/Color.h"
 #include "runtime/Element.h"
 #include "runtime/SpriteCatalog.h"
@@ -67,6 +68,8 @@ struct MenuScreen {
     Element* txtVolume = nullptr;
     /// Lit while the sound is on.
     Element* soundLamp = nullptr;
+    /// Shows that the last save failed.
+    SaveWarning* saveWarning = nullptr;
     /// The menu's buttons, in the order of the menu's table, which the keyboard follows.
     std::vector<Element*> buttons;
     KeyFocus* focus = nullptr;

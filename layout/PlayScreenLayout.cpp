@@ -11,6 +11,7 @@
 #include "layout/ElementParts.h"
 #include "layout/FocusFrame.h"
 #include "layout/PanelLayout.h"
+#include "layout/SaveNoticeLayout.h"
 #include "play/JackpotShow.h"
 #include "play/Notice.h"
 #include "play/Pulse.h"
@@ -103,6 +104,9 @@ constexpr float kDisplayPlateHeight = 140.0f;
 constexpr float kRackMessageX = -62.0f;
 constexpr float kRackMessageY = 262.0f;
 constexpr float kWinBannerY = 222.0f;
+// Over the top of the ball rack, where the notice that a save failed cannot be missed.
+constexpr float kSaveNoticeX = -100.0f;
+constexpr float kSaveNoticeY = 488.0f;
 // Wider and taller than the canvas, so that windows of another shape show no bare edges.
 constexpr float kBackgroundWidth = 2600.0f;
 constexpr float kBackgroundHeight = 1500.0f;
@@ -554,6 +558,7 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     BuildPrompts(root, sprites, ctrl);
     BuildWinBanner(root, sprites, ctrl);
     screen.moreCreditsButton = &BuildNoCreditNotice(root, sprites, ctrl);
+    screen.saveWarning = &BuildSaveNotice(root, sprites, kSaveNoticeX, kSaveNoticeY);
     BuildJackpotWin(root, sprites, ctrl);
     BuildAdPanel(root, sprites, ctrl);
     BuildSimulatorPanel(root, sprites, ctrl, options.simulator);

@@ -7,6 +7,7 @@
 #include "play/AudioCtrl.h"
 #include "play/GameCtrl.h"
 #include "play/PlayButtons.h"
+#include "play/SaveWarning.h"
 #include "runtime/AudioOutput.h"
 #include "runtime/Element.h"
 #include "runtime/InputEvent.h"
@@ -36,6 +37,8 @@ struct PlayScreen {
     /// The way to the credit screen on the message that a hand was refused for lack of
     /// credit; the app binds it, as it binds MENU and HELP.
     Element* moreCreditsButton = nullptr;
+    /// Shows that the last save failed.
+    SaveWarning* saveWarning = nullptr;
     /// Sound on or off, beside MENU and HELP; it takes a press at any time. The app binds it.
     Element* soundButton = nullptr;
     /// Shows and hides the pattern panel where it folds away; hidden where the panel has room.

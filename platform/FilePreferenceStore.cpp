@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/OutputFile.h"
 #include "platform/PreferenceText.h"
 #include "platform/SafeFile.h"
 
@@ -15,8 +16,9 @@ std::string Named(const std::string& path) {
 
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(std::string path, DebugLog& log, FileLock lock)
-    : path_(std::move(path)), log_(log), lock_(std::move(lock)) {}
+FilePreferenceStore::FilePreferenceStore(std::string path, DebugLog& log, FileLock lock,
+                                         FileLock identity)
+    : path_(std::move(path)), log_(log), lock_(std::move(lock)), original_(std::move(identity)) {}
 
 FilePreferenceStore::Opened FilePreferenceStore::Open(const std::string& given, DebugLog& log) {
     Opened out;
@@ -39,7 +41,11 @@ FilePreferenceStore::Opened FilePreferenceStore::Open(const std::string& given, 
     }
     bool busy = false;
     std::optional<FileLock> lock = FileLock::Take(*path + ".lock", &busy, &why);
-    if (!lock) {
+    // The name's lock keeps apart runs of every build; the file's own keeps apart the names
+    // of one file (a hard link, another spelling).
+    std::optional<FileLock> identity =
+        lock ? FileLock::TakeFile(*path, &busy, &why) : std::optional<FileLock>();
+    if (!lock || !identity) {
         out.error = busy ? "the game is already running with " + Named(*path)
                          : "cannot lock " + Named(*path) + ": " + why;
         return out;
@@ -47,8 +53,9 @@ FilePreferenceStore::Opened FilePreferenceStore::Open(const std::string& given, 
     // Only now, with the lock held, is no other run writing a temporary of its own.
     RemoveStaleTemporaries(*path);
 
-    out.store.reset(new FilePreferenceStore(*path, log, std::move(*lock)));
+    out.store.reset(new FilePreferenceStore(*path, log, std::move(*lock), std::move(*identity)));
     FilePreferenceStore& store = *out.store;
+    store.opened_ = read.text;
     const PreferenceText text = ParsePreferenceText(read.text);
     store.values_ = text.values;
     for (const int32_t line : text.damagedLines) {
@@ -56,14 +63,31 @@ FilePreferenceStore::Opened FilePreferenceStore::Open(const std::string& given, 
                   " is unreadable and was ignored");
     }
     if (!text.damagedLines.empty()) {
-        // The defaults replace what could not be read at the next save: keep the old bytes.
-        const std::optional<std::string> copy =
-            WriteNewFile(*path, ".damaged-" + LocalTimeStamp(), read.text);
-        store.damagedCopy_ = copy.value_or("");
-        log.Write(copy ? "prefs: kept a copy of the damaged " + *path + " as " + *copy
-                       : "prefs: could not keep a copy of the damaged " + *path);
+        // The defaults replace what could not be read at the next save: keep the old bytes,
+        // or use nothing of the file.
+        if (!store.KeepCopy()) {
+            out.store.reset();
+            out.error = Named(*path) +
+                        " holds lines that cannot be read, and no copy of it could be kept "
+                        "beside it";
+            return out;
+        }
+        log.Write("prefs: kept a copy of the damaged " + *path + " as " + store.damagedCopy_);
     }
     return out;
+}
+
+std::optional<std::string> FilePreferenceStore::KeepCopy() {
+    if (damagedCopy_.empty()) {
+        const std::optional<std::string> copy =
+            WriteNewFile(path_, ".damaged-" + LocalTimeStamp(), opened_);
+        if (!copy) {
+            log_.Write("prefs: could not keep a copy of " + path_);
+            return std::nullopt;
+        }
+        damagedCopy_ = *copy;
+    }
+    return damagedCopy_;
 }
 
 int32_t FilePreferenceStore::GetInt(const std::string& key, int32_t fallback) {
@@ -81,8 +105,8 @@ void FilePreferenceStore::SetInts(std::span<const PreferenceEntry> entries) {
     for (const PreferenceEntry& entry : entries) {
         changed = Store(entry.key, entry.value) || changed;
     }
-    if (changed) {
-        WriteFile();  // unchanged values spare the disk a rewrite
+    if (changed || !saveError_.empty()) {
+        WriteFile();  // unchanged values spare the disk a rewrite, unless the last one failed
     }
 }
 
@@ -101,14 +125,19 @@ bool FilePreferenceStore::Store(std::string_view key, int32_t value) {
 
 void FilePreferenceStore::WriteFile() {
     std::string error;
-    const bool ok = ReplaceFile(path_, FormatPreferenceText(values_), &error);
+    std::optional<OutputFile> file = OutputFile::Create(path_, &error);
+    // The lock on the file passes to the new one before it takes the file's name.
+    const bool ok = file && file->Write(FormatPreferenceText(values_)) && file->Commit(&identity_);
+    if (file && !ok) {
+        error = file->Error();
+    }
     // One line when saving stops working and one when it works again, not one per save.
-    if (!ok && saving_) {
+    if (!ok && saveError_.empty()) {
         log_.Write("prefs: could not save " + path_ + ": " + error);
-    } else if (ok && !saving_) {
+    } else if (ok && !saveError_.empty()) {
         log_.Write("prefs: saved " + path_ + " again");
     }
-    saving_ = ok;
+    saveError_ = ok ? "" : error;
 }
 
 }  // namespace bingo

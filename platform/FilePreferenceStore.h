@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/DebugLog.h"
@@ -27,9 +28,11 @@ public:
     };
 
     /// Opens the file at path: follows links the player can trust, creates the folder,
-    /// takes the lock beside the file, removes temporaries of killed runs and reads the
+    /// takes the lock beside the file and the lock on the file itself (so that a second name
+    /// of the same file is the same game), removes temporaries of killed runs and reads the
     /// keys. A line that cannot be read gives its key's default, as a missing key does, and
-    /// a copy of the damaged file is kept beside it before anything is written.
+    /// a copy of the damaged file is kept beside it before anything is written; when no copy
+    /// can be kept, the file is not opened.
     static Opened Open(const std::string& path, DebugLog& log);
 
     int32_t GetInt(const std::string& key, int32_t fallback) override;
@@ -40,18 +43,33 @@ public:
     const std::string& Path() const { return path_; }
     /// The copy kept of a damaged file when it was opened; empty when the file was sound.
     const std::string& DamagedCopy() const { return damagedCopy_; }
+    /// Keeps a copy of the file as it was opened beside it, as for a damaged one, before
+    /// something replaces what it held: the copy's name, or nothing when none could be made.
+    /// A file already copied is not copied again.
+    std::optional<std::string> KeepCopy();
+
+    /// Why the last save failed; empty when it succeeded (or none was needed yet). Each
+    /// change tries again, whether or not it changes a value.
+    std::string SaveError() const override { return saveError_; }
 
 private:
-    FilePreferenceStore(std::string path, DebugLog& log, FileLock lock);
+    FilePreferenceStore(std::string path, DebugLog& log, FileLock lock, FileLock identity);
     bool Store(std::string_view key, int32_t value);
     void WriteFile();
 
     std::string path_;
     DebugLog& log_;
     FileLock lock_;
+    /// Held on the file itself: as it was opened, for the whole run (a name linked to it
+    /// before the run is the same game), and as the last save left it, passed on to each new
+    /// file a save puts in its place.
+    FileLock original_;
+    FileLock identity_;
     std::map<std::string, int32_t> values_;
+    /// The file's bytes as it was opened.
+    std::string opened_;
     std::string damagedCopy_;
-    bool saving_ = true;  // false after a failed save, until one succeeds again
+    std::string saveError_;
 };
 
 }  // namespace bingo

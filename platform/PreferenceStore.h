@@ -31,6 +31,9 @@ public:
             SetInt(std::string(entry.key), entry.value);
         }
     }
+
+    /// Why the last save did not reach lasting storage; empty while saves work.
+    virtual std::string SaveError() const { return {}; }
 };
 
 }  // namespace bingo

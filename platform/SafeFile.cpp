@@ -94,6 +94,16 @@ FileRead Refuse(std::string error) {
 
 }  // namespace
 
+std::optional<std::string> FolderOfAnotherUser(const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) == 0 && info.st_uid != ::geteuid()) {
+            return folder;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string NotRegularFileText(uint32_t mode) {
     return "is not a regular file (" + KindOf(static_cast<mode_t>(mode)) + ")";
 }

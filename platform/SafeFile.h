@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bingo {
 
@@ -51,6 +52,12 @@ void RemoveStaleTemporaries(const std::string& path);
 /// taken), never replacing anything. Returns the name written, or nothing.
 std::optional<std::string> WriteNewFile(const std::string& path, const std::string& suffix,
                                         std::string_view bytes);
+
+/// The first of folders that exists and belongs to another user, or nothing. The folders a
+/// program takes its settings from and keeps its files in must be the player's own, as ssh
+/// asks of the folders of its keys: whoever owns one can plant what the program reads and
+/// choose where it writes.
+std::optional<std::string> FolderOfAnotherUser(const std::vector<std::string>& folders);
 
 /// "is not a regular file (a FIFO)", for the file type in mode (a stat mode).
 std::string NotRegularFileText(uint32_t mode);

@@ -29,6 +29,7 @@ public:
         store_.SetInts(entries);
         Saved();
     }
+    std::string SaveError() const override { return store_.SaveError(); }
 
 private:
     void Saved() {

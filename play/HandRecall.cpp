@@ -112,12 +112,26 @@ std::optional<HandRecord> ReadHand(std::string_view line) {
 
 }  // namespace
 
-HandRecall HandRecall::Open(const std::string& path, DebugLog& log, std::string* notice) {
+HandRecall HandRecall::Open(const std::string& given, DebugLog& log, std::string* notice) {
     HandRecall recall;
-    recall.path_ = path;
     recall.log_ = &log;
-    const FileRead file = ReadRegularFile(path, kFileBytesMax);
+    const auto tell = [&log, notice](const std::string& line) {
+        log.Write("recall: " + line);
+        if (notice != nullptr) {
+            *notice = line;
+        }
+    };
+    std::string why;
+    const std::optional<std::string> path = FollowTrustedLinks(given, &why);
+    if (!path) {
+        tell("the recall of recent hands in " + given + " " + why +
+             "; the recall is kept in memory only");
+        return recall;
+    }
+    RemoveStaleTemporaries(*path);  // what runs killed while saving it left
+    const FileRead file = ReadRegularFile(*path, kFileBytesMax);
     if (file.status == FileRead::Status::MISSING) {
+        recall.path_ = *path;
         return recall;
     }
     std::optional<std::deque<HandRecord>> hands;
@@ -125,25 +139,26 @@ HandRecall HandRecall::Open(const std::string& path, DebugLog& log, std::string*
         hands = Parse(file.text);
     }
     if (hands) {
+        recall.path_ = *path;
         recall.hands_ = std::move(*hands);
         return recall;
     }
-    // Kept aside, never lost; the recall starts again from the next hand.
+    // Kept aside, never lost; the recall starts again from the next hand. A file that is no
+    // file of ours, or whose copy cannot be made, is left as it is: the recall stays in memory.
     const std::optional<std::string> copy =
         file.status == FileRead::Status::READ
-            ? WriteNewFile(path, ".damaged-" + LocalTimeStamp(), file.text)
+            ? WriteNewFile(*path, ".damaged-" + LocalTimeStamp(), file.text)
             : std::nullopt;
-    const std::string line =
-        "the recall of recent hands in " + path + " cannot be read" +
-        (file.status == FileRead::Status::READ ? "" : " (it " + file.error + ")") +
-        (copy ? "; it is kept as " + *copy : "") + "; the recall starts empty";
-    log.Write("recall: " + line);
-    if (notice != nullptr) {
-        *notice = line;
+    if (copy) {
+        recall.path_ = *path;
     }
-    if (file.status != FileRead::Status::READ) {
-        recall.path_.clear();  // not a file to write over: keep this run's hands in memory
-    }
+    tell("the recall of recent hands in " + *path + " cannot be read" +
+         (file.status == FileRead::Status::READ ? "" : " (it " + file.error + ")") +
+         (copy ? "; it is kept as " + *copy + "; the recall starts empty"
+          : file.status == FileRead::Status::READ
+              ? "; no copy of it could be kept, so it is left as it is and the recall is "
+                "kept in memory only"
+              : "; the recall starts empty"));
     return recall;
 }
 
@@ -198,8 +213,12 @@ void HandRecall::Save() {
     std::string error;
     if (ReplaceFile(path_, Format(hands_), &error)) {
         PersistFiles();  // a browser keeps files only once they are copied to its storage
-    } else if (log_ != nullptr) {
-        log_->Write("recall: could not save " + path_ + ": " + error);
+        saveError_.clear();
+    } else {
+        if (log_ != nullptr && saveError_.empty()) {
+            log_->Write("recall: could not save " + path_ + ": " + error);
+        }
+        saveError_ = error;
     }
 }
 

@@ -24,8 +24,10 @@ public:
     /// A recall kept in memory only.
     HandRecall() = default;
 
-    /// The recall kept in the file at path. notice, when given, receives one line for the
-    /// player when the file had to be set aside; the log receives it too.
+    /// The recall kept in the file at path (its links followed where the player can trust
+    /// them). notice, when given, receives one line for the player when the file had to be
+    /// set aside, or could not be used and the recall stays in memory; the log receives it
+    /// too. A file that cannot be read is never written over before a copy of it is kept.
     static HandRecall Open(const std::string& path, DebugLog& log, std::string* notice);
 
     /// Adds a hand that has just closed, dropping the oldest beyond kCapacity, and saves.
@@ -33,6 +35,8 @@ public:
 
     const std::deque<HandRecord>& Hands() const { return hands_; }
     const std::string& Path() const { return path_; }
+    /// Why the last save failed; empty when it succeeded. The next hand tries again.
+    const std::string& SaveError() const { return saveError_; }
 
     /// The file's text for hands, and the hands a text holds (nothing when any line of it
     /// cannot be read).
@@ -45,6 +49,7 @@ private:
     std::string path_;
     DebugLog* log_ = nullptr;
     std::deque<HandRecord> hands_;
+    std::string saveError_;
 };
 
 }  // namespace bingo

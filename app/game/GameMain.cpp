@@ -14,6 +14,7 @@
 #include "app/game/QuitSignalWatch.h"
 #include "app/game/SceneHooks.h"
 #include "app/game/WindowMemory.h"
+#include "model/Slot.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/OutputFile.h"
@@ -124,7 +125,8 @@ struct GameServices {
 };
 
 /// The player's preference file for this run, or nothing (after a message) when it must
-/// not be used: another run holds it, or it is no regular file we may overwrite.
+/// not be used: another run holds it, it is no regular file we may overwrite, or it holds a
+/// balance that would be replaced without a copy kept.
 std::unique_ptr<FilePreferenceStore> OpenPreferences(const std::string& path, DebugLog& log,
                                                      std::ostream& err) {
     FilePreferenceStore::Opened opened = FilePreferenceStore::Open(path, log);
@@ -132,12 +134,25 @@ std::unique_ptr<FilePreferenceStore> OpenPreferences(const std::string& path, De
         err << "videobingo: " << opened.error << "; nothing was written\n";
         return nullptr;
     }
-    const std::string& copy = opened.store->DamagedCopy();
-    if (!copy.empty()) {
-        err << "videobingo: " << opened.store->Path()
+    FilePreferenceStore& store = *opened.store;
+    if (!store.DamagedCopy().empty()) {
+        err << "videobingo: " << store.Path()
             << " holds lines that cannot be read, whose keys start from their defaults; the "
                "file as it was is kept in "
-            << copy << "\n";
+            << store.DamagedCopy() << "\n";
+    } else if (Slot::FirstStartReplacesBalance(store)) {
+        // The first-start rule gives the starting balance: the one stored is kept aside first.
+        const std::optional<std::string> copy = store.KeepCopy();
+        if (!copy) {
+            err << "videobingo: " << store.Path()
+                << " holds a balance but no jackpot, which starts the game afresh, and no copy "
+                   "of it could be kept beside it; nothing was written\n";
+            return nullptr;
+        }
+        err << "videobingo: " << store.Path()
+            << " holds a balance but no jackpot, so the game starts afresh; the file as it was "
+               "is kept in "
+            << *copy << "\n";
     }
     return std::move(opened.store);
 }
@@ -170,12 +185,19 @@ std::unique_ptr<GameScene> BuildGame(Stage& stage, Resources& res, GameServices&
 }
 
 /// The way out of every run: a hand left open in the extra phase is closed, which pays its
-/// pending prize and saves, since its extra balls are already paid for.
-void StopSafely(GameScene& scene, std::ostream& err) {
+/// pending prize and saves, since its extra balls are already paid for. 0, or 1 when the
+/// last save failed, which is said with its reason.
+int StopSafely(GameScene& scene, std::ostream& err) {
     if (const std::optional<uint32_t> paid = scene.CloseOpenHand()) {
         err << "videobingo: closed the open hand on the way out: " << *paid
             << " credits paid, balance " << scene.Game().slot.data.credit << "\n";
     }
+    const std::string failure = scene.SaveError();
+    if (!failure.empty()) {
+        err << "videobingo: the last save failed: could not save " << failure << "\n";
+        return kMissing;
+    }
+    return 0;
 }
 
 bool IsFolder(const std::string& path) {
@@ -244,7 +266,7 @@ int RunHeadless(const GameOptions& options, Resources& res, GameServices& servic
     scene->Report(out);
     // What the last frame showed, before the way out closes a hand.
     const std::vector<ElementRecord> shown = VisibleElements(stage);
-    StopSafely(*scene, err);
+    const int stopped = StopSafely(*scene, err);
     if (!options.screenshot.empty() && !canvas->SavePng(options.screenshot, &error)) {
         err << "videobingo: " << error << "\n";
         return kMissing;
@@ -253,7 +275,7 @@ int RunHeadless(const GameOptions& options, Resources& res, GameServices& servic
         err << "videobingo: " << error << "\n";
         return kMissing;
     }
-    return 0;
+    return stopped;
 }
 
 /// The window as the last run left it, under what the command line asks for.
@@ -301,7 +323,7 @@ int RunWindow(const GameOptions& options, const std::string& memory, Resources& 
     RunFrames(*window, stage, SceneHooks(*scene, stage));
     stage.SetPainter(nullptr);
     const std::vector<ElementRecord> shown = VisibleElements(stage);
-    StopSafely(*scene, err);
+    const int stopped = StopSafely(*scene, err);
     if (!options.layoutDump.empty() && !WriteLayoutDump(options.layoutDump, shown, &error)) {
         err << "videobingo: " << error << "\n";
         return kMissing;
@@ -317,7 +339,7 @@ int RunWindow(const GameOptions& options, const std::string& memory, Resources& 
             return kMissing;
         }
     }
-    return 0;
+    return stopped;
 }
 
 /// Where the files are when the command line does not say; assetFolders gets the folders
@@ -348,6 +370,14 @@ GameDefaults FindDefaults(std::vector<std::string>* assetFolders) {
 int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     std::vector<std::string> assetFolders;
     const GameDefaults defaults = FindDefaults(&assetFolders);
+    // Before the settings file in them is read.
+    if (const std::optional<std::string> folder =
+            FolderOfAnotherUser(PlayerFolders(kApplication))) {
+        err << "videobingo: the folder " << *folder
+            << " belongs to another user, who could choose what the game reads and where it "
+               "writes; nothing was written\n";
+        return kMissing;
+    }
     const GameParse parse = ParseGameArguments(argc, argv, defaults);
     if (!parse.run) {
         (parse.exitCode == 0 ? out : err) << parse.text << (parse.text.ends_with('\n') ? "" : "\n");

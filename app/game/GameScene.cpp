@@ -112,6 +112,12 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
         main->OnClickMoreCredit();
     };
     ConnectPlayerRecords(audio);
+    for (SaveWarning* warning : {play.saveWarning, menu.saveWarning}) {
+        if (warning != nullptr) {
+            warning->failing = [this] { return !SaveError().empty(); };
+            warning->language = Language(&languages_);
+        }
+    }
 
     stage.AddKeyListener([this](Key key) { OnKey(key); });
     // Nobody hears a minimised game.
@@ -448,6 +454,14 @@ bool GameScene::OnShellKey(Key key) {
         return stage_.Click(*menu.btHelp);
     }
     return OnFocusKey(*focus, key);
+}
+
+std::string GameScene::SaveError() const {
+    const std::string balance = services_.store != nullptr ? services_.store->SaveError() : "";
+    if (!balance.empty()) {
+        return "the preference file: " + balance;
+    }
+    return recall_.SaveError().empty() ? "" : "the recall of recent hands: " + recall_.SaveError();
 }
 
 std::optional<uint32_t> GameScene::CloseOpenHand() {

@@ -108,6 +108,8 @@ public:
     ChosenLanguage& Languages() { return languages_; }
     /// Why the file of the last hands had to be set aside at start; empty when it did not.
     const std::string& RecallNotice() const { return recallNotice_; }
+    /// Why the last save of the balance or of the last hands failed; empty while they work.
+    std::string SaveError() const;
     /// Shows every text again in the language now in force.
     void OnLanguageChanged();
 

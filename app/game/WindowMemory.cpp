@@ -72,7 +72,13 @@ std::string WindowPlacementText(const WindowPlacement& place) {
 }
 
 WindowPlacement LoadWindowPlacement(const std::string& path, const WindowPlacement& defaults) {
-    const FileRead file = ReadRegularFile(path, kNoteBytesMax);
+    std::string why;
+    const std::optional<std::string> trusted = FollowTrustedLinks(path, &why);
+    if (!trusted) {
+        return defaults;
+    }
+    RemoveStaleTemporaries(*trusted);  // what runs killed while saving it left
+    const FileRead file = ReadRegularFile(*trusted, kNoteBytesMax);
     if (file.status != FileRead::Status::READ) {
         return defaults;
     }

@@ -19,7 +19,8 @@ WindowPlacement ReadWindowPlacement(std::string_view text, const WindowPlacement
 /// The text ReadWindowPlacement reads back as place.
 std::string WindowPlacementText(const WindowPlacement& place);
 
-/// The note at path over defaults; the defaults alone when it is missing or unreadable.
+/// The note at path over defaults; the defaults alone when it is missing, unreadable or
+/// behind a link the player cannot trust. Clears what runs killed while saving it left.
 WindowPlacement LoadWindowPlacement(const std::string& path, const WindowPlacement& defaults);
 
 /// Replaces the note at path in one step, making its folder when missing; false with error

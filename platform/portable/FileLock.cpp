@@ -50,6 +50,16 @@ std::optional<FileLock> FileLock::Take(const std::string& path, bool* busy, std:
 #endif
 }
 
+std::optional<FileLock> FileLock::TakeFile(const std::string& path, bool* busy,
+                                           std::string* error) {
+    // The lock beside the file is the only one here: a file held open with sharing denied
+    // could not be replaced.
+    static_cast<void>(path);
+    static_cast<void>(error);
+    *busy = false;
+    return FileLock();
+}
+
 FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {

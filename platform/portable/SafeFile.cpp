@@ -93,6 +93,11 @@ std::string RandomSuffix() {
 
 }  // namespace
 
+std::optional<std::string> FolderOfAnotherUser(const std::vector<std::string>& folders) {
+    static_cast<void>(folders);  // the system keeps each user's folders to that user
+    return std::nullopt;
+}
+
 std::string NotRegularFileText(uint32_t mode) {
     static_cast<void>(mode);
     return "is not a regular file";

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace bingo {
 
@@ -60,6 +61,30 @@ std::optional<std::string> ConfigurationFolder(const std::string& application) {
     }
 #endif
     return SdlPreferenceFolder("", application);
+}
+
+}  // namespace bingo
+
+namespace bingo {
+
+std::vector<std::string> PlayerFolders(const std::string& application) {
+    std::vector<std::string> folders;
+#ifdef BINGO_FREEDESKTOP
+    for (const auto& [variable, below] :
+         {std::pair{"XDG_CONFIG_HOME", ".config/"}, std::pair{"XDG_DATA_HOME", ".local/share/"}}) {
+        std::optional<std::string> base = AbsoluteFolder(variable, "");
+        if (!base) {
+            base = AbsoluteFolder("HOME", below);
+        }
+        if (base) {
+            folders.push_back(*base);
+            folders.push_back(*base + application + "/");
+        }
+    }
+#else
+    static_cast<void>(application);
+#endif
+    return folders;
 }
 
 }  // namespace bingo

@@ -719,5 +719,42 @@ TEST_F(PlayerRecordsTest, AHandClosedJustBeforeAStopIsRecalledAndCountedOnce) {
     }
 }
 
+/// A store whose saves fail while error is set.
+class FailingStore final : public PreferenceStore {
+public:
+    int32_t GetInt(const std::string& key, int32_t fallback) override {
+        return inner.GetInt(key, fallback);
+    }
+    void SetInt(const std::string& key, int32_t value) override { inner.SetInt(key, value); }
+    std::string SaveError() const override { return error; }
+
+    MemoryPreferenceStore inner;
+    std::string error;
+};
+
+// While the last save failed the play screen and the menu say so, in the player's language,
+// and the notice goes once a save works again.
+TEST_F(PlayerRecordsTest, AFailedSaveIsShownUntilASaveWorksAgain) {
+    FailingStore store;
+    Build(store);
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    const Element& onPlay = *scene->play.saveWarning->notice;
+    const Element& onMenu = *scene->menu.saveWarning->notice;
+    EXPECT_FALSE(onPlay.IsShownInTree());
+    store.error = "No space left on device";
+    rt->Step();
+    ASSERT_TRUE(onPlay.IsShownInTree());
+    EXPECT_EQ(scene->play.saveWarning->text->text->text, "THE GAME COULD NOT BE SAVED");
+    EXPECT_EQ(scene->SaveError(), "the preference file: No space left on device");
+    ASSERT_TRUE(Press(kPressPlayMenu));
+    ASSERT_TRUE(Press(kPressMenuSpanish));
+    EXPECT_TRUE(onMenu.IsShownInTree());
+    EXPECT_EQ(scene->menu.saveWarning->text->text->text, "NO SE PUDO GUARDAR LA PARTIDA");
+    store.error.clear();
+    rt->Step();
+    EXPECT_FALSE(onMenu.IsShownInTree());
+    EXPECT_TRUE(scene->SaveError().empty());
+}
+
 }  // namespace
 }  // namespace bingo

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -326,6 +328,39 @@ TEST_F(FilePreferenceStoreTest, LinkPlantedByAnotherUserInASharedFolderIsRefused
         const char saved = 's';
         [[maybe_unused]] const ssize_t told = ::write(tell, &saved, 1);
     }
+}
+
+// A save that fails is told, and the next change tries again even when it changes no value.
+TEST_F(FilePreferenceStoreTest, AFailedSaveIsToldAndTriedAgainAtTheNextChange) {
+    const std::string path = path_;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead, as on a full disk
+        CapturedLog log;
+        FilePreferenceStore::Opened opened = FilePreferenceStore::Open(path, log);
+        if (opened.store == nullptr) {
+            ::_exit(10);
+        }
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t unlimited = limit.rlim_cur;
+        limit.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::array<PreferenceEntry, 2> keys = {{{"PCREDIT", 50000}, {"PJACKPOT1", 45000000}}};
+        opened.store->SetInts(keys);
+        if (opened.store->SaveError() != std::strerror(EFBIG)) {
+            ::_exit(11);
+        }
+        limit.rlim_cur = unlimited;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        opened.store->SetInts(keys);  // the same values: saved now all the same
+        ::_exit(opened.store->SaveError().empty() ? 0 : 12);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadRaw(), "PCREDIT=50000\nPJACKPOT1=45000000\n");
 }
 
 // Kill -9 at every moment of a save: whatever is left holds the old or the new keys, whole.
