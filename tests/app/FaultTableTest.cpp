@@ -264,14 +264,16 @@ TEST_F(FaultTableTest, NoCaseLosesACreditWritesWhereItShouldNotOrHangs) {
          [&](const fs::path& f) {
              std::ofstream(f / "p.txt") << balance;
              fs::create_hard_link(f / "p.txt", f / "other.txt");
-             // The first game plays (and so replaces its file) while the second starts on the
-             // file's other name.
+             // The first game plays (and so has replaced its file once it saved) while the
+             // second starts on the file's other name.
+             const std::string file = Quote(f / "p.txt");
              return Game(f, prefs(f) +
                                 " --headless --frames 1000000 --no-ads --press "
-                                "10:menu.play,12:auto & sleep 1; " +
-                                Game(f, " --preferences " + Quote(f / "other.txt") +
-                                            " --headless --frames 3") +
-                                "; code=$?; kill $!; exit $code");
+                                "10:menu.play,12:auto") +
+                    " & ino=$(stat -c %i " + file + "); for i in $(seq 600); do [ \"$(stat -c %i " +
+                    file + ")\" = \"$ino\" ] || break; sleep 0.05; done; " +
+                    Game(f, " --preferences " + Quote(f / "other.txt") + " --headless --frames 3") +
+                    "; code=$?; kill $!; exit $code";
          },
          1, "the game is already running with the preference file", [](const fs::path&) {}},
         {"a configuration folder another user owns", true,
