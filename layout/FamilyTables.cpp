@@ -114,6 +114,9 @@ constexpr auto kPlayCompact = std::to_array<Place>({
     Place("winBanner/body/names").Pos(0, 18).Size(840, 66).Font(46),
     Place("winBanner/body/amount").Pos(0, -64).Size(840, 100).Font(72),
     Place("noCredit").At(kCentre, 0, -60).Scale(1.2f),
+    // In the band between the rack and the cards.
+    Place("saveNotice").At(kTop, 0, -510).Size(900, 72),
+    Place("saveNotice/caption").Size(860, 62).Font(36),
     Place("jackpotWin").At(kCentre, 0, 0),
     Place("jackpotWin/backdrop").Pos(0, 0).Fill(400, 400),
     Place("adPanel").At(kCentre, 0, 0),
@@ -231,6 +234,9 @@ constexpr auto kPlayPortrait = std::to_array<Place>({
     Place("winBanner/body/names").Pos(0, 18).Size(840, 66).Font(48),
     Place("winBanner/body/amount").Pos(0, -64).Size(840, 100).Font(72),
     Place("noCredit").At(kTop, 0, -kPortraitCardsDepth).Scale(1.3f),
+    // In the gap between the cards and the buttons.
+    Place("saveNotice").At(kTop, 0, -1593).Size(1000, 50),
+    Place("saveNotice/caption").Size(960, 46).Font(36),
     Place("jackpotWin").At(kCentre, 0, 0).Scale(1.1f),
     Place("jackpotWin/backdrop").Pos(0, 0).Fill(400, 400),
     Place("adPanel").At(kCentre, 0, 0),
