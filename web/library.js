@@ -1,8 +1,6 @@
 // Functions of the page that the game calls.
 mergeInto(LibraryManager.library, {
-  // Copies the files written since the last call into IndexedDB. IDBFS writes every change of
-  // one copy in a single transaction, so the stored folder is always one whole save. A call
-  // while a copy runs is folded into one more copy after it.
+  // Copies the files written since the last call into IndexedDB (pre.js).
   // Beside what it uses itself, this brings in what SDL's audio and the page's start-up
   // (pre.js) reach for by name: the resumption of the browser's audio at the first touch or
   // key, the calls through function pointers, and the environment.
@@ -14,26 +12,6 @@ mergeInto(LibraryManager.library, {
   },
   bingo_persist_files__deps: ['$FS', '$IDBFS', '$autoResumeAudioContext', '$dynCall', '$ENV'],
   bingo_persist_files: function () {
-    var state = Module['bingoStorage'] || (Module['bingoStorage'] = {busy: false, again: false, copies: 0});
-    if (state.busy) {
-      state.again = true;
-      return;
-    }
-    var copy = function () {
-      state.busy = true;
-      state.again = false;
-      FS.syncfs(false, function (error) {
-        state.busy = false;
-        if (error) {
-          console.warn('videobingo: the balance could not be written to the browser storage', error);
-        } else {
-          state.copies++;
-        }
-        if (state.again) {
-          copy();
-        }
-      });
-    };
-    copy();
+    Module['bingoPersist']();
   },
 });

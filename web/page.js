@@ -68,6 +68,20 @@
   };
   window.bingo = bingo;
 
+  // A hidden page may be closed or discarded without another word: what the game saved goes
+  // to the browser's storage now.
+  function keepSaves() {
+    if (bingo.started && Module.bingoPersist) {
+      Module.bingoPersist();
+    }
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') {
+      keepSaves();
+    }
+  });
+  window.addEventListener('pagehide', keepSaves);
+
   function fail(message) {
     loading.hidden = false;
     status.textContent = message;

@@ -1,6 +1,7 @@
 // The game's page in Debian's Chromium, headless, in a phone-shaped landscape viewport with
 // touch: it loads cleanly, draws the menu, plays a hand by taps, keeps the balance over a
-// reload, keeps the back gesture inside the game, and opens with no network once visited.
+// reload and a hand in the extra phase over a closed tab, keeps the back gesture inside the
+// game, and opens with no network once visited.
 'use strict';
 
 const test = require('node:test');
@@ -257,6 +258,44 @@ test('a reload keeps the balance', async (t) => {
     const after = await until(page, (s) => s.screen === 'play' && s.credit !== '', 'the play screen after the reload');
     assert.equal(after.credit, settled.credit);
     assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a tab closed in the extra phase and opened again comes back to the same hand', async (t) => {
+  const context = await browser.createBrowserContext();
+  try {
+    const { page, problems } = await open(context, `${base}?seed=8`);
+    await tap(page, 'menu.play');
+    await until(page, (s) => s.screen === 'play' && s.credit !== '', 'the play screen');
+    await tap(page, 'extra');  // TURBO: this seed's first hand opens the extra phase
+    await until(page, (s) => s.balls === '30' && s['one ball to go'] !== '', 'the extra phase', 60000);
+    await sleep(500);
+    await tap(page, 'extra');  // one extra ball bought
+    const open31 = await until(page, (s) => s.balls === '31', 'the extra ball', 30000);
+    await sleep(1500);  // the ball settles; the next price is shown
+    const stood = await until(page, () => true, 'a state');
+    t.diagnostic(`before the close: ${JSON.stringify(stood)}`);
+    assert.equal(stood.balls, open31.balls);
+    // Hidden, the page sends what the game saved to the storage at once.
+    await page.waitForFunction(() => window.bingo.storageIdle(), { timeout: 10000 });
+    const copies = await page.evaluate(() => Module.bingoStorage.copies);
+    await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+    await page.waitForFunction((n) => Module.bingoStorage.copies > n, { timeout: 10000 }, copies);
+    await page.close();
+
+    const again = await open(context, base);
+    await tap(again.page, 'menu.play');
+    const back = await until(again.page, (s) => s.screen === 'play' && s.credit !== '', 'the play screen again');
+    for (const counter of ['credit', 'win', 'balls', 'one ball to go']) {
+      assert.equal(back[counter], stood[counter], counter);
+    }
+    // The hand goes on: cancelling it pays its prize.
+    await tap(again.page, 'play');
+    await until(again.page, (s) => Number(s.credit) === Number(stood.credit) + Number(stood.win),
+      'the prize paid', 60000);
+    assert.deepEqual([...problems, ...again.problems], []);
   } finally {
     await context.close();
   }
