@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +13,7 @@
 #include "model/HandKernel.h"
 #include "model/Slot.h"
 #include "platform/DebugLog.h"
+#include "platform/FilePreferenceStore.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/XoshiroRandom.h"
@@ -138,5 +143,88 @@ void BM_ShuffleDraws(benchmark::State& state) {
 BENCHMARK(BM_ShuffleDraws);
 
 }  // namespace
+
+/// The store of earlier builds' saves: only the balance, the top-up time and the jackpot reach
+/// the file, and a save that changes none of them writes nothing.
+class ThreeKeys final : public bingo::PreferenceStore {
+public:
+    explicit ThreeKeys(bingo::PreferenceStore& file) : file_(file) {}
+    int32_t GetInt(const std::string& key, int32_t fallback) override {
+        return file_.GetInt(key, fallback);
+    }
+    void SetInt(const std::string& key, int32_t value) override { file_.SetInt(key, value); }
+    void SetInts(std::span<const bingo::PreferenceEntry> entries) override {
+        std::vector<bingo::PreferenceEntry> kept;
+        for (const bingo::PreferenceEntry& e : entries) {
+            if (!e.key.starts_with("SLOT")) {
+                kept.push_back(e);
+            }
+        }
+        file_.SetInts(kept);
+    }
+
+private:
+    bingo::PreferenceStore& file_;
+};
+
+// One hand as a player plays it, saved to a real preference file (flushed to the disk of the
+// temporary folder): the stake, extra balls up to the 36th while they cost at most 5 credits,
+// then the close. Arg 0: the three keys of earlier builds; 1: with the hand, the cards and the
+// random state kept as well. writes/hand counts the files put in place.
+void BM_SavedHand(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("bench-saves-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    bingo::NullLog log;
+    bingo::FilePreferenceStore::Opened opened =
+        bingo::FilePreferenceStore::Open((folder / "preferences.txt").string(), log);
+    if (opened.store == nullptr) {
+        state.SkipWithError(opened.error.c_str());
+        return;
+    }
+    const std::string path = opened.store->Path();
+    ThreeKeys three(*opened.store);
+    BenchServices services;
+    bingo::Services s = services.Get();
+    s.store =
+        state.range(0) == 0 ? static_cast<bingo::PreferenceStore*>(&three) : opened.store.get();
+    Slot slot(s);
+    slot.Init();
+    const auto inode = [&path] {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    int64_t writes = 0;
+    int64_t hands = 0;
+    for (auto _ : state) {
+        if (slot.data.credit < 1000) {
+            slot.AddRewardCredit();
+        }
+        ino_t last = inode();
+        const auto count = [&] {
+            const ino_t now = inode();
+            writes += now != last ? 1 : 0;
+            last = now;
+        };
+        slot.Play();
+        count();
+        while (slot.data.state == bingo::SlotState::EXTRA && slot.data.ballCount < 36 &&
+               slot.extraPrice <= 5 && slot.BuyExtra() == 0) {
+            count();
+        }
+        if (slot.data.state == bingo::SlotState::EXTRA) {
+            slot.StopExtra();
+            count();
+        }
+        ++hands;
+    }
+    state.counters["writes/hand"] = static_cast<double>(writes) / static_cast<double>(hands);
+    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+    state.SetItemsProcessed(state.iterations());
+    opened.store.reset();
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_SavedHand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
