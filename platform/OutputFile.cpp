@@ -24,15 +24,6 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-/// A rename reaches the disk only once its folder is flushed too.
-void FlushFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> OutputFile::Target(const std::string& path, std::string* error) {
@@ -137,7 +128,7 @@ bool OutputFile::Commit(FileLock* held) {
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         return Fail(errno);
     }
-    FlushFolder(FolderOf(target_));
+    FlushFolderOf(target_);
     const int fd = std::exchange(fd_, -1);
     if (held != nullptr) {
         *held = FileLock::Holding(fd);

@@ -104,6 +104,14 @@ std::optional<std::string> FolderOfAnotherUser(const std::vector<std::string>& f
     return std::nullopt;
 }
 
+void FlushFolderOf(const std::string& path) {
+    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 std::string NotRegularFileText(uint32_t mode) {
     return "is not a regular file (" + KindOf(static_cast<mode_t>(mode)) + ")";
 }
@@ -221,24 +229,30 @@ void RemoveStaleTemporaries(const std::string& path) {
 
 std::optional<std::string> WriteNewFile(const std::string& path, const std::string& suffix,
                                         std::string_view bytes) {
-    for (int n = 0; n < 100; ++n) {
-        const std::string name = path + suffix + (n == 0 ? "" : "-" + std::to_string(n));
-        const int fd =
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST) {
-            continue;
-        }
-        if (fd < 0) {
-            return std::nullopt;
-        }
-        const bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-        if (::close(fd) != 0 || !ok) {
-            ::unlink(name.c_str());
-            return std::nullopt;
-        }
-        return name;
+    // Written whole under a temporary name first (one the clean-up of path's temporaries
+    // knows), then given its name by a link, which never replaces anything.
+    std::string temporary = path + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    std::optional<std::string> kept;
+    for (int n = 0; written && n < 100 && !kept; ++n) {
+        const std::string name = path + suffix + (n == 0 ? "" : "-" + std::to_string(n));
+        if (::link(temporary.c_str(), name.c_str()) == 0) {
+            kept = name;
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
+    ::unlink(temporary.c_str());
+    ::close(fd);
+    if (kept) {
+        FlushFolderOf(path);
+    }
+    return kept;
 }
 
 std::string LocalTimeStamp() {

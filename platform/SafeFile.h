@@ -49,7 +49,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* e
 void RemoveStaleTemporaries(const std::string& path);
 
 /// Writes bytes to a new file path + suffix (or path + suffix + "-N" when that name is
-/// taken), never replacing anything. Returns the name written, or nothing.
+/// taken), never replacing anything: written whole and flushed under a temporary name, then
+/// given the name. Returns the name written, or nothing.
 std::optional<std::string> WriteNewFile(const std::string& path, const std::string& suffix,
                                         std::string_view bytes);
 
@@ -58,6 +59,9 @@ std::optional<std::string> WriteNewFile(const std::string& path, const std::stri
 /// asks of the folders of its keys: whoever owns one can plant what the program reads and
 /// choose where it writes.
 std::optional<std::string> FolderOfAnotherUser(const std::vector<std::string>& folders);
+
+/// Flushes the folder holding path: a rename or a link reaches the disk only then.
+void FlushFolderOf(const std::string& path);
 
 /// "is not a regular file (a FIFO)", for the file type in mode (a stat mode).
 std::string NotRegularFileText(uint32_t mode);

@@ -98,6 +98,10 @@ std::optional<std::string> FolderOfAnotherUser(const std::vector<std::string>& f
     return std::nullopt;
 }
 
+void FlushFolderOf(const std::string& path) {
+    static_cast<void>(path);  // the system keeps a rename without being asked
+}
+
 std::string NotRegularFileText(uint32_t mode) {
     static_cast<void>(mode);
     return "is not a regular file";
