@@ -276,6 +276,13 @@ TEST_F(FaultTableTest, NoCaseLosesACreditWritesWhereItShouldNotOrHangs) {
                     "; code=$?; kill $!; exit $code";
          },
          1, "the game is already running with the preference file", [](const fs::path&) {}},
+        {"a FIFO where the lock file goes", false,
+         [&](const fs::path& f) {
+             std::ofstream(f / "p.txt") << balance;
+             ::mkfifo((f / "p.txt.lock").c_str(), 0600);
+             return Game(f, prefs(f) + play);
+         },
+         1, ": the lock file is not a regular file; nothing was written", keeps},
         {"a configuration folder another user owns", true,
          [&](const fs::path& f) {
              fs::create_directories(f / "config" / "videobingo");
