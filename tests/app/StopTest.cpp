@@ -99,15 +99,57 @@ ino_t SavedFile(const fs::path& folder) {
     return ::stat((folder / "p.txt").c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
-/// When the run in folder, started over the file `before`, has made its first save: kills
-/// timed from there fall in play however slowly a loaded machine starts the program. Gives
-/// up after ten seconds.
-std::chrono::steady_clock::time_point FirstSave(const fs::path& folder, ino_t before) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < giveUp && SavedFile(folder) == before) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+/// When to kill a run: after its n-th save (each save puts a new file in place), a few
+/// milliseconds later, so the kill falls anywhere between two saves; or, with saves 0, that many
+/// milliseconds after its start, wherever the game's start has got to. Counting saves rather
+/// than time keeps the hands a run plays in check however fast the machine plays them.
+struct KillPlan {
+    GameRun* run = nullptr;
+    fs::path folder;
+    int32_t saves = 0;
+    int32_t milliseconds = 0;
+};
+
+/// Kills every planned run at its moment, watching them side by side; a run that never gets
+/// there is killed after ten seconds.
+void KillAsPlanned(std::vector<KillPlan>& plans) {
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    struct Watch {
+        ino_t file = 0;
+        int32_t saves = 0;
+        std::optional<Clock::time_point> at;
+        bool killed = false;
+    };
+    std::vector<Watch> watches(plans.size());
+    for (size_t i = 0; i < plans.size(); ++i) {
+        watches[i].file = SavedFile(plans[i].folder);
+        if (plans[i].saves == 0) {
+            watches[i].at = started + std::chrono::milliseconds(plans[i].milliseconds);
+        }
     }
-    return std::chrono::steady_clock::now();
+    for (size_t left = plans.size(); left > 0;) {
+        const auto now = Clock::now();
+        for (size_t i = 0; i < plans.size(); ++i) {
+            Watch& w = watches[i];
+            if (w.killed) {
+                continue;
+            }
+            const ino_t file = SavedFile(plans[i].folder);
+            if (file != w.file) {
+                w.file = file;
+                if (++w.saves == plans[i].saves && !w.at) {
+                    w.at = now + std::chrono::milliseconds(plans[i].milliseconds);
+                }
+            }
+            if ((w.at && now >= *w.at) || now - started > std::chrono::seconds(10)) {
+                plans[i].run->Kill();
+                w.killed = true;
+                --left;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 /// What the files say once the game is stopped, read as the game reads them.
@@ -243,28 +285,23 @@ TEST_F(StopTest, KilledAtRandomMomentsTheGameLosesNothing) {
         "--frames",   "1000000",  "--press",       "10:menu.play,12:auto"};
     for (int32_t round = 0; round * kLanes < kills; ++round) {
         std::vector<GameRun> runs;
-        std::vector<int32_t> pauses;
-        std::vector<ino_t> files;
+        runs.reserve(lanes.size());
+        std::vector<KillPlan> plans;
         for (LaneState& lane : lanes) {
-            files.push_back(SavedFile(lane.folder));
             std::vector<std::string> args = arguments;
             args[3] = (lane.folder / "p.txt").string();
             runs.emplace_back(lane.folder, args);
-            // Now and then a kill while the game starts; else one in play.
+            // Now and then a kill while the game starts; else one in play, after up to a few
+            // hands' saves.
             const bool atStart = std::uniform_int_distribution<int32_t>(0, 9)(lane.random) == 0;
-            pauses.push_back(atStart ? -std::uniform_int_distribution<int32_t>(1, 150)(lane.random)
-                                     : std::uniform_int_distribution<int32_t>(0, 80)(lane.random));
+            KillPlan plan{&runs.back(), lane.folder};
+            plan.saves = atStart ? 0 : std::uniform_int_distribution<int32_t>(1, 24)(lane.random);
+            plan.milliseconds = atStart
+                                    ? std::uniform_int_distribution<int32_t>(1, 150)(lane.random)
+                                    : std::uniform_int_distribution<int32_t>(0, 4)(lane.random);
+            plans.push_back(plan);
         }
-        // The lanes' kills fall in turn, each at its own moment.
-        const auto started = std::chrono::steady_clock::now();
-        for (int32_t n = 0; n < kLanes; ++n) {
-            const int32_t pause = pauses[static_cast<size_t>(n)];
-            const auto from = pause < 0 ? started
-                                        : FirstSave(lanes[static_cast<size_t>(n)].folder,
-                                                    files[static_cast<size_t>(n)]);
-            std::this_thread::sleep_until(from + std::chrono::milliseconds(std::abs(pause)));
-            runs[static_cast<size_t>(n)].Kill();
-        }
+        KillAsPlanned(plans);
         for (LaneState& lane : lanes) {
             SCOPED_TRACE(lane.folder.string() + ", kill " + std::to_string(lane.kills));
             ++lane.kills;
@@ -407,18 +444,19 @@ TEST_F(StopTest, ResumedAtRandomMomentsTheGameDrawsWhatTheUnstoppedOneDraws) {
     std::vector<fs::path> chains;
     std::vector<GameRun> first;
     std::mt19937 random(7);
-    std::vector<int32_t> pauses;
-    std::vector<ino_t> files;
+    std::vector<KillPlan> plans;
+    first.reserve(kChains);
     for (int32_t c = 0; c < kChains; ++c) {
         chains.push_back(Lane(c));
-        files.push_back(SavedFile(chains.back()));
         first.emplace_back(chains.back(), args(chains.back(), "41", "1000000"));
-        pauses.push_back(std::uniform_int_distribution<int32_t>(0, 700)(random));
+        // Killed within its first few hands, so that it and the unstopped game end near the
+        // same hand.
+        plans.push_back({&first.back(), chains.back(),
+                         std::uniform_int_distribution<int32_t>(1, 15)(random),
+                         std::uniform_int_distribution<int32_t>(0, 4)(random)});
     }
+    KillAsPlanned(plans);
     for (int32_t c = 0; c < kChains; ++c) {
-        std::this_thread::sleep_until(FirstSave(chains[c], files[static_cast<size_t>(c)]) +
-                                      std::chrono::milliseconds(pauses[c]));
-        first[static_cast<size_t>(c)].Kill();
         fs::rename(chains[c] / "output.txt", chains[c] / "killed.txt");
     }
     std::vector<GameRun> second;
@@ -437,7 +475,7 @@ TEST_F(StopTest, ResumedAtRandomMomentsTheGameDrawsWhatTheUnstoppedOneDraws) {
     ASSERT_GE(expectedHands.size(), 15u) << "the unstopped game played too few hands";
     int32_t handsCompared = 0;
     for (int32_t c = 0; c < kChains; ++c) {
-        SCOPED_TRACE("killed " + std::to_string(pauses[c]) + " ms into play");
+        SCOPED_TRACE("killed after save " + std::to_string(plans[static_cast<size_t>(c)].saves));
         ASSERT_EQ(second[static_cast<size_t>(c)].Wait(), 0) << Read(chains[c] / "output.txt");
         // What the killed run logged, then the run that took over: the step whose save the
         // kill cut short was logged but is drawn again.
