@@ -232,7 +232,7 @@ void GameCtrl::Tick(float dt) {
         heartTime += dt;
         if (heartTime > kHeartStep) {
             heartFrame = (heartFrame + 1) % kHeartFrames;
-            objHeart->rotation = heartFrame == 1 ? kHeartTilt : 0.0f;
+            objHeart->SetRotation(heartFrame == 1 ? kHeartTilt : 0.0f);
             heartTime = 0.0f;
             if (heartFrame == 1 && audioCtrl != nullptr) {
                 PlayClip(audioCtrl->sndHeart);

@@ -16,7 +16,15 @@ std::size_t ScaledTextures::Hash::operator()(const Key& k) const {
 }
 
 ScaledTextures::ScaledTextures(SDL_Renderer* renderer, int64_t budgetBytes, int32_t keepFrames)
-    : renderer_(renderer), budget_(budgetBytes), keepFrames_(keepFrames) {}
+    : renderer_(renderer),
+      baseBudget_(budgetBytes),
+      budget_(budgetBytes),
+      keepFrames_(keepFrames) {}
+
+void ScaledTextures::FitScreen(int32_t width, int32_t height) {
+    const int64_t screen = static_cast<int64_t>(std::max(width, 0)) * std::max(height, 0) * 4;
+    budget_ = std::max(baseBudget_, kScreens * screen);
+}
 
 ScaledTextures::~ScaledTextures() {
     for (auto& [key, entry] : entries_) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "runtime/sdl/DrawListDiff.h"
 #include "runtime/sdl/RendererChoice.h"
@@ -114,6 +115,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const SdlSpriteCatalog& sprites, 
         SDL_AddEventWatch(&SdlPainter::WatchEvents, this);
     }
     texts_.SetReleaseListener([this](SDL_Texture* texture) { OnTextReleased(texture); });
+    texts_.SetKeep([this](SDL_Texture* texture) { return Shows(texture); });
     lastFrameEnd_ = SDL_GetPerformanceCounter();
 }
 
@@ -159,9 +161,52 @@ void SdlPainter::BeginFrame(int32_t width, int32_t height) {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != width_ || h != height_) {
+        scaled_.FitScreen(w, h);
+    }
     width_ = w;
     height_ = h;
     quads_.clear();
+    ++frameId_;
+    sameSize_ = width_ == shownWidth_ && height_ == shownHeight_;
+}
+
+bool SdlPainter::Reuse(const DrawSlot& slot) {
+    if (!settings_.reuse || !slot.same || !sameSize_ || slot.id >= slots_.size()) {
+        return false;
+    }
+    SlotQuads& kept = slots_[slot.id];
+    if (kept.frame != shownId_ || kept.first + kept.count > shown_.size()) {
+        return false;
+    }
+    const auto first = static_cast<uint32_t>(quads_.size());
+    quads_.insert(quads_.end(), shown_.begin() + kept.first,
+                  shown_.begin() + kept.first + kept.count);
+    kept = {first, kept.count, frameId_};
+    return true;
+}
+
+void SdlPainter::Remember(const DrawSlot& slot, size_t first) {
+    if (slot.id == 0) {
+        return;
+    }
+    if (slot.id >= slots_.size()) {
+        slots_.resize(std::max<size_t>(slot.id + 1, slots_.size() * 2));
+    }
+    slots_[slot.id] = {static_cast<uint32_t>(first), static_cast<uint32_t>(quads_.size() - first),
+                       frameId_};
+}
+
+bool SdlPainter::Shows(SDL_Texture* texture) {
+    if (texturesOf_ != shownId_ || shownTextures_.empty()) {
+        shownTextures_.clear();
+        for (const PaintQuad& q : shown_) {
+            shownTextures_.push_back(q.texture);
+        }
+        std::sort(shownTextures_.begin(), shownTextures_.end());
+        texturesOf_ = shownId_;
+    }
+    return std::binary_search(shownTextures_.begin(), shownTextures_.end(), texture);
 }
 
 void SdlPainter::Add(SDL_Texture* texture, float cx, float cy, const float right[2],
@@ -219,6 +264,15 @@ void SdlPainter::Add(SDL_Texture* texture, float cx, float cy, const float right
     quads_.push_back(q);
 }
 void SdlPainter::DrawImage(const ImageDraw& image) {
+    if (Reuse(image.slot)) {
+        return;
+    }
+    const size_t first = quads_.size();
+    DrawImageQuads(image);
+    Remember(image.slot, first);
+}
+
+void SdlPainter::DrawImageQuads(const ImageDraw& image) {
     bool opaque = false;
     SDL_Texture* texture = TextureOf(image.sprite, &opaque);
     Frame frame;
@@ -253,6 +307,15 @@ void SdlPainter::DrawImage(const ImageDraw& image) {
 }
 
 void SdlPainter::DrawText(const TextDraw& text) {
+    if (Reuse(text.slot)) {
+        return;
+    }
+    const size_t first = quads_.size();
+    DrawTextQuads(text);
+    Remember(text.slot, first);
+}
+
+void SdlPainter::DrawTextQuads(const TextDraw& text) {
     Frame frame;
     if (!FrameOf(text.quad, text.toPixels, &frame)) {
         return;
@@ -266,7 +329,7 @@ void SdlPainter::DrawText(const TextDraw& text) {
             std::max(std::fabs(text.outline->distance.x), std::fabs(text.outline->distance.y));
         style.outlinePixels = std::max<int32_t>(1, static_cast<int32_t>(std::lround(d)));
     }
-    const RenderedText* rendered = texts_.Get(text.text, style);
+    const RenderedText* rendered = texts_.Get(text.text, text.textHash, style);
     if (rendered == nullptr) {
         return;
     }
@@ -320,6 +383,8 @@ void SdlPainter::EndFrame() {
         shownWidth_ = width_;
         shownHeight_ = height_;
     }
+    // Either way shown_ now holds this frame's quads, in the places the slots name.
+    shownId_ = frameId_;
     lastFrameEnd_ = SDL_GetPerformanceCounter();
     texts_.EndFrame();
     scaled_.EndFrame();
@@ -540,8 +605,7 @@ void SdlPainter::WaitOutRefresh() {
 }
 
 SDL_Texture* SdlPainter::TextureOf(Sprite sprite, bool* opaque) {
-    SDL_Surface* picture = sprites_.Picture(sprite);
-    if (picture == nullptr) {
+    if (sprite.id < 0 || sprite.id >= sprites_.Count()) {
         return nullptr;
     }
     const auto index = static_cast<size_t>(sprite.id);
@@ -550,15 +614,21 @@ SDL_Texture* SdlPainter::TextureOf(Sprite sprite, bool* opaque) {
         opaque_.resize(textures_.size(), 0);
     }
     SDL_Texture*& texture = textures_[index];
-    if (texture == nullptr) {
+    if (texture == nullptr && opaque_[index] != kNoPicture) {
+        SDL_Surface* picture = sprites_.Picture(sprite);
+        if (picture == nullptr) {
+            opaque_[index] = kNoPicture;  // not asked for again in every frame
+            return nullptr;
+        }
         texture = SDL_CreateTextureFromSurface(renderer_, picture);
         if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             opaque_[index] = Opaque(picture) ? 1 : 0;
+            sprites_.LetGo(sprite);  // the texture holds the pixels now
         }
     }
-    *opaque = opaque_[index] != 0;
+    *opaque = opaque_[index] == 1;
     return texture;
 }
 
