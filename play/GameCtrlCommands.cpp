@@ -227,6 +227,16 @@ void GameCtrl::TryAutoGame(float dt) {
     }
 }
 
+double GameCtrl::ChangesIn() const {
+    if (autoGame) {
+        return 0.0;
+    }
+    if (objHeart != nullptr && objHeart->IsShown()) {
+        return heartTime > kHeartStep ? 0.0 : static_cast<double>(kHeartStep - heartTime);
+    }
+    return kNever;
+}
+
 void GameCtrl::Tick(float dt) {
     if (objHeart != nullptr && objHeart->IsShown()) {
         heartTime += dt;

@@ -186,6 +186,9 @@ void KeyFocus::Place() {
         corner.SetSize(r, r);
         corner.SetRotation(-90.0f * static_cast<float>(k));  // clockwise round the frame
     }
+    if (!revealed_) {
+        return;  // no pulse for a frame nobody sees
+    }
     // A slow pulse of its light draws the eye without flicker; opaque, so that the parts
     // that overlap look as one.
     const float light =

@@ -256,6 +256,8 @@ public:
             core->Fit();
         }
     }
+    // A new window size comes with the input.
+    double ChangesIn() const override { return kNever; }
 
 private:
     CoreRef core_;

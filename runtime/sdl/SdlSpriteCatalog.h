@@ -34,6 +34,12 @@ public:
     /// added in memory stays. Invalidates what Picture returned for it.
     void LetGo(Sprite sprite) const;
 
+    /// Whether the picture is in memory now (not let go).
+    bool Holds(Sprite sprite) const {
+        return sprite.id >= 0 && sprite.id < Count() &&
+               surfaces_[static_cast<size_t>(sprite.id)] != nullptr;
+    }
+
     int32_t Count() const { return static_cast<int32_t>(surfaces_.size()); }
 
 private:

@@ -243,6 +243,28 @@ TEST_F(SceneToPngTest, DrawsAgainOnlyWhereSomethingChanged) {
     EXPECT_EQ(painter.LastDrawnPixels(), whole);
 }
 
+TEST_F(SceneToPngTest, APictureLetGoOnceItsTextureIsMadeIsReadAgainForAnotherPainter) {
+    const Sprite fromFile = sprites->Load("white");
+    const Sprite inMemory = sprites->Add("red", Solid(8, 8, 0xFFFF0000));
+    AddImage("file", fromFile, Color::FromRgb(0x00FF00), -400, 0, 200, 200);
+    AddImage("memory", inMemory, {}, 400, 0, 200, 200);
+    stage.Frame(0.016f);
+    EXPECT_FALSE(sprites->Holds(fromFile));  // the painter's texture holds its pixels
+    EXPECT_TRUE(sprites->Holds(inMemory));   // nothing to read it again from
+
+    // A second painter, as a screenshot's, has the file read again and draws the same.
+    std::string error;
+    auto other = SoftwareCanvas::Create(960, 540, *sprites, fonts, &error);
+    ASSERT_NE(other, nullptr) << error;
+    other->Attach(stage);
+    stage.Frame(0.016f);
+    for (SDL_Surface* picture : {canvas->Picture(), other->Picture()}) {
+        EXPECT_EQ(RgbAt(picture, Px(-400), Py(0)), 0x00FF00u);
+        EXPECT_EQ(RgbAt(picture, Px(400), Py(0)), 0xFF0000u);
+    }
+    EXPECT_FALSE(sprites->Holds(fromFile));
+}
+
 TEST_F(SceneToPngTest, KeepsRenderedTextsWhileDrawnAndDropsThemLater) {
     Element& a = stage.Root().AddChild("a");
     a.text = Text{"Crédito 5000", 40.0f, Color::FromRgb(0xFFFFFF), {}};
