@@ -93,7 +93,7 @@ protected:
     }
 
     // False when this renderer cannot be had here.
-    bool Open(RendererKind kind) {
+    bool Open(RendererKind kind, int32_t width = 640, int32_t height = 360) {
         kind_ = kind;
         auto found = FindFontFiles("", nullptr);
         if (!found) {
@@ -103,8 +103,8 @@ protected:
         fonts = *found;
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // presents need not wait for a refresh here
         SdlWindow::Options look;
-        look.width = 640;
-        look.height = 360;
+        look.width = width;
+        look.height = height;
         look.renderer = kind;
         window = SdlWindow::Create(look, nullptr);
         if (window == nullptr) {
@@ -332,6 +332,19 @@ TEST_F(PartialRedrawTest, SoftwareWindowDrawsWhatAWholeRedrawDraws) {
     ASSERT_NO_FATAL_FAILURE(PlayTheSequence());
     // Most frames were drawn in part; otherwise the comparison proved little.
     EXPECT_GT(inPart, drawn * 3 / 4) << inPart << " of " << drawn << " drawn";
+}
+
+// At 3840 x 2160 the pictures scaled once take more than the budget a 1920 x 1080 screen
+// needs: the menu, the play screen and the start of a drop, with their balls rolling.
+TEST_F(PartialRedrawTest, SoftwareWindowDrawsWhatAWholeRedrawDrawsAt4K) {
+    ASSERT_TRUE(sdltest::StartDummySdl(false));
+    ASSERT_TRUE(Open(RendererKind::Software, 3840, 2160));
+    ASSERT_NO_FATAL_FAILURE(Frames(5));
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    ASSERT_NO_FATAL_FAILURE(Frames(5));
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));
+    ASSERT_NO_FATAL_FAILURE(Frames(25));
+    EXPECT_GT(inPart, drawn / 2) << inPart << " of " << drawn << " drawn";
 }
 
 TEST_F(PartialRedrawTest, AcceleratedRendererDrawsWhatAWholeRedrawDraws) {
