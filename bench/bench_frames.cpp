@@ -70,6 +70,7 @@ struct Game {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         painter = std::make_unique<SdlPainter>(renderer, *sdl.sprites, sdl.fonts);
+        painter->DrawsOn(surface);  // as a window's painter finds its window's picture
         GameSettings settings;
         settings.noAds = true;
         scene =

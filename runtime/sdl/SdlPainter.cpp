@@ -10,6 +10,7 @@
 #include "runtime/sdl/DrawListDiff.h"
 #include "runtime/sdl/RendererChoice.h"
 #include "runtime/sdl/SdlSpriteCatalog.h"
+#include "runtime/sdl/TurnedQuad.h"
 
 namespace bingo {
 
@@ -125,6 +126,9 @@ SdlPainter::~SdlPainter() {
     }
     if (frame_ != nullptr) {
         SDL_DestroyTexture(frame_);
+    }
+    for (auto& [texture, pixels] : pixels_) {
+        SDL_FreeSurface(pixels);
     }
     for (SDL_Texture* texture : textures_) {
         if (texture != nullptr) {
@@ -420,6 +424,10 @@ bool SdlPainter::FrameReady() {
 
 void SdlPainter::OnTextReleased(SDL_Texture* texture) {
     scaled_.Forget(texture);
+    if (auto it = pixels_.find(texture); it != pixels_.end()) {
+        SDL_FreeSurface(it->second);
+        pixels_.erase(it);
+    }
     // A frame still showing it could not be compared safely with one drawn from a new texture
     // at the same address. The cache keeps texts that are drawn, so this is only a guard.
     for (const PaintQuad& q : shown_) {
@@ -457,6 +465,7 @@ void SdlPainter::DrawRect(const PixelRect& rect, bool whole) {
         }
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    clip_ = whole ? PixelRect{0, 0, width_, height_} : rect;
     if (whole) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
@@ -531,6 +540,9 @@ SDL_Texture* SdlPainter::DrawnTexture(size_t index) {
     }
     PaintQuad& q = quads_[index];
     SDL_Texture* texture = q.texture;
+    if (Turned(q)) {
+        PixelsOf(texture);  // made here: it switches the target
+    }
     if (software_ && q.upright && settings_.prescale) {
         texture = scaled_.Get(q.texture, q.bounds.w, q.bounds.h);
         if (texture == nullptr) {
@@ -542,13 +554,86 @@ SDL_Texture* SdlPainter::DrawnTexture(size_t index) {
     return texture;
 }
 
+bool SdlPainter::Turned(const PaintQuad& q) const {
+    return !q.upright && !q.opaque && software_ && settings_.turned &&
+           (picture_ != nullptr || window_ != nullptr) && TurnedQuad::DrawnAsTriangles(q.x, q.y);
+}
+
+SDL_Surface* SdlPainter::PixelsOf(SDL_Texture* texture) {
+    if (auto it = pixels_.find(texture); it != pixels_.end()) {
+        return it->second;
+    }
+    // Read back through a picture of the texture's own size, copied without blending.
+    int w = 0;
+    int h = 0;
+    SDL_Surface* pixels = nullptr;
+    SDL_Texture* copy = nullptr;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w > 0 && h > 0) {
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        copy =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    }
+    if (pixels != nullptr && copy != nullptr) {
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        Uint8 r = 255;
+        Uint8 g = 255;
+        Uint8 b = 255;
+        Uint8 a = 255;
+        SDL_GetTextureBlendMode(texture, &blend);
+        SDL_GetTextureColorMod(texture, &r, &g, &b);
+        SDL_GetTextureAlphaMod(texture, &a);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        const bool read = SDL_SetRenderTarget(renderer_, copy) == 0 &&
+                          SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0 &&
+                          SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                               pixels->pixels, pixels->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        if (!read) {
+            SDL_FreeSurface(pixels);
+            pixels = nullptr;
+        }
+    } else if (pixels != nullptr) {
+        SDL_FreeSurface(pixels);
+        pixels = nullptr;
+    }
+    if (copy != nullptr) {
+        SDL_DestroyTexture(copy);
+    }
+    pixels_.emplace(texture, pixels);  // null too: not tried again
+    return pixels;
+}
+
+bool SdlPainter::SubmitTurned(const PaintQuad& q) {
+    SDL_Surface* target = picture_ != nullptr ? picture_ : SDL_GetWindowSurface(window_);
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    auto it = pixels_.find(q.texture);
+    if (target == nullptr || scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 ||
+        viewport.y != 0 || it == pixels_.end() || it->second == nullptr) {
+        return false;
+    }
+    SDL_RenderFlush(renderer_);  // what the renderer holds is drawn first
+    return TurnedQuad::Blend(it->second, target, clip_, q.x, q.y, q.color);
+}
+
 void SdlPainter::SubmitOne(size_t index) {
     const PaintQuad& q = quads_[index];
     SDL_Texture* texture = drawn_[index];
     // Upright and unmirrored, as most elements are: a plain copy, which the software renderer
     // blits far faster than it rasterises two triangles.
     if (!q.upright) {
-        SubmitRun(&index, &index + 1);
+        if (!Turned(q) || !SubmitTurned(q)) {
+            SubmitRun(&index, &index + 1);
+        }
         return;
     }
     SDL_SetTextureBlendMode(texture, BlendOf(q));

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Painter.h"
@@ -52,6 +53,9 @@ public:
         bool prescale = true;
         /// Take the quads of a draw the stage marks unchanged from the last frame.
         bool reuse = true;
+        /// On the software renderer, blend turned quads onto its picture here (TurnedQuad),
+        /// pixel for pixel as the renderer would, instead of through the renderer.
+        bool turned = true;
     };
 
     /// Neither the renderer nor the catalogue is owned; both must outlive the painter.
@@ -76,6 +80,10 @@ public:
     /// Draws the next frame whole even if it matches the last one (the target lost its
     /// picture). Window exposures and lost render targets do this by themselves.
     void Invalidate() { invalid_ = true; }
+
+    /// The picture a software renderer made by SDL_CreateSoftwareRenderer draws on, so that
+    /// turned quads can be blended onto it directly (a window's is found by itself). Not owned.
+    void DrawsOn(SDL_Surface* picture) { picture_ = picture; }
 
     /// Frames drawn and presented so far; frames that matched the last one do not count.
     int64_t PresentedFrames() const { return presented_; }
@@ -130,6 +138,9 @@ private:
     void DrawRect(const PixelRect& rect, bool whole);
     void Present();
     SDL_Texture* DrawnTexture(size_t index);
+    bool Turned(const PaintQuad& q) const;
+    SDL_Surface* PixelsOf(SDL_Texture* texture);
+    bool SubmitTurned(const PaintQuad& q);
     void SubmitOne(size_t index);
     void SubmitRun(const size_t* begin, const size_t* end);
     void WaitOutRefresh();
@@ -168,6 +179,9 @@ private:
     int64_t presented_ = 0;
     uint64_t lastFrameEnd_ = 0;  // performance counter
 
+    SDL_Surface* picture_ = nullptr;  // what the software renderer draws on, if known
+    PixelRect clip_;                  // the rectangle being drawn
+    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;  // of textures drawn turned
     std::vector<SDL_Texture*> drawn_;  // by quad: the texture it is drawn from, or null
     std::vector<size_t> touching_;     // quads meeting the rectangle being drawn
     std::vector<float> xy_;            // batch buffers, reused

@@ -121,8 +121,9 @@ protected:
         painter = std::make_unique<SdlPainter>(window->Renderer(), *sprites, fonts);
         if (kind == RendererKind::Accelerated) {
             // Its own kept frame on the same renderer, drawn whole every time.
-            reference = std::make_unique<SdlPainter>(window->Renderer(), *sprites, fonts,
-                                                     SdlPainter::Settings{false, true, false});
+            reference =
+                std::make_unique<SdlPainter>(window->Renderer(), *sprites, fonts,
+                                             SdlPainter::Settings{false, true, false, false});
         }
         stage = std::make_unique<Stage>();
         Sized();
@@ -147,8 +148,8 @@ protected:
             FreeCanvas();
             canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             canvasRenderer = SDL_CreateSoftwareRenderer(canvas);
-            reference = std::make_unique<SdlPainter>(canvasRenderer, *sprites, fonts,
-                                                     SdlPainter::Settings{false, false, false});
+            reference = std::make_unique<SdlPainter>(
+                canvasRenderer, *sprites, fonts, SdlPainter::Settings{false, false, false, false});
         }
     }
 
