@@ -106,6 +106,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const SdlSpriteCatalog& sprites, 
         targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     }
     vsync_ = RendererChoice::PresentsWithVsync(renderer_);
+    settings_.turned = settings_.turned && TurnedQuad::MatchesThisSdl();
     if (software_) {
         keep_ = Keep::Surface;
     } else if (targets) {

@@ -208,6 +208,12 @@ void Triangle(const Blender& blend, Point s0, Point s1, Point s2, SDL_Surface* d
 
 }  // namespace
 
+bool TurnedQuad::MatchesThisSdl() {
+    SDL_version linked;
+    SDL_GetVersion(&linked);
+    return linked.major == 2 && linked.minor == 26;
+}
+
 bool TurnedQuad::DrawnAsTriangles(const float x[4], const float y[4]) {
     // SDL_SW_RenderGeometryRaw meets the second triangle (0, 2, 3) with the first in mind.
     const int k[3] = {0, 2, 3};

@@ -17,6 +17,10 @@ namespace bingo {
 /// texts of rolling balls this way: the renderer's own loop is most of a drop frame at 4K.
 class TurnedQuad {
 public:
+    /// Whether the SDL the program runs with draws triangles the way this was made to match
+    /// (2.26, as Debian 12 ships it): otherwise the painter leaves turned quads to SDL.
+    static bool MatchesThisSdl();
+
     /// Whether SDL's software renderer draws these corners (x right, y down; top-left,
     /// top-right, bottom-right, bottom-left of the texture) as two triangles: it copies
     /// corners that form an upright rectangle as a rectangle instead.

@@ -15,7 +15,12 @@ namespace {
 // corners, colours and clip, must leave the same bytes, on pictures with and without alpha.
 class TurnedQuadTest : public ::testing::TestWithParam<Uint32> {
 protected:
-    void SetUp() override { ASSERT_TRUE(sdltest::StartDummySdl(false)); }
+    void SetUp() override {
+        ASSERT_TRUE(sdltest::StartDummySdl(false));
+        if (!TurnedQuad::MatchesThisSdl()) {
+            GTEST_SKIP() << "made to match SDL 2.26's triangles; the painter leaves them to SDL";
+        }
+    }
 };
 
 // A texture of see-through and opaque pixels, glyph-like, with colour in it.
