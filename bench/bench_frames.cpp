@@ -9,13 +9,13 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "app/game/GameScene.h"
 #include "app/game/PressScript.h"
+#include "bench/support/ProcessTime.h"
 #include "platform/DebugLog.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -55,12 +55,6 @@ struct Sdl {
 Sdl& Backend() {
     static Sdl sdl;
     return sdl;
-}
-
-double ProcessSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // The game on a stage painted on a picture of width x height.

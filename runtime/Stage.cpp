@@ -301,12 +301,7 @@ void Stage::Tick(float dt) {
     const uint64_t listed = structure_;
     for (size_t i = 0; i < ticks_.size(); ++i) {
         const TickEntry tick = ticks_[i];
-        ScreenObject& object = *tick.element->objects_[tick.index];
-        if (!object.created_) {
-            object.created_ = true;
-            object.OnCreate();
-        }
-        object.Tick(dt);
+        TickOne(*tick.element->objects_[tick.index], dt);
         if (structure_ != listed) {
             TickAfter(*tick.element, tick.index, dt);
             return;
@@ -329,16 +324,20 @@ void Stage::ListTicks(Element& element) {
     }
 }
 
+void Stage::TickOne(ScreenObject& object, float dt) {
+    // An element shown by a tick this frame has missed the creation pass.
+    if (!object.created_) {
+        object.created_ = true;
+        object.OnCreate();
+    }
+    object.Tick(dt);
+}
+
 void Stage::TickAfter(Element& element, size_t index, float dt) {
     // As the tree walk would go on after the object at index: the element's later objects, its
     // children, then the later children of each ancestor.
     for (size_t i = index + 1; i < element.objects_.size(); ++i) {
-        ScreenObject& object = *element.objects_[i];
-        if (!object.created_) {
-            object.created_ = true;
-            object.OnCreate();
-        }
-        object.Tick(dt);
+        TickOne(*element.objects_[i], dt);
     }
     for (size_t i = 0; i < element.children_.size(); ++i) {
         TickPass(*element.children_[i], dt);
@@ -360,13 +359,7 @@ void Stage::TickPass(Element& element, float dt) {
         return;
     }
     for (size_t i = 0; i < element.objects_.size(); ++i) {
-        ScreenObject& object = *element.objects_[i];
-        // An element shown by a tick this frame has missed the creation pass.
-        if (!object.created_) {
-            object.created_ = true;
-            object.OnCreate();
-        }
-        object.Tick(dt);
+        TickOne(*element.objects_[i], dt);
     }
     for (size_t i = 0; i < element.children_.size(); ++i) {
         TickPass(*element.children_[i], dt);

@@ -148,6 +148,7 @@ private:
     void CreateWhereNeeded();
     void CreatePass(Element& element);
     void Tick(float dt);
+    static void TickOne(ScreenObject& object, float dt);
     void TickAfter(Element& element, size_t index, float dt);
     void TickPass(Element& element, float dt);
     void ListTicks(Element& element);

@@ -158,9 +158,10 @@ awk '
       if (!((k, f) in hi) || v[f] + 0 > hi[k, f]) hi[k, f] = v[f] + 0
     }
   }
-  function span(k, f, fmt) {
+  function span(k, f, fmt,   a, b) {
     if (!((k, f) in lo)) return "na"
-    return lo[k, f] == hi[k, f] ? sprintf(fmt, lo[k, f]) : sprintf(fmt, lo[k, f]) "-" sprintf(fmt, hi[k, f])
+    a = sprintf(fmt, lo[k, f]); b = sprintf(fmt, hi[k, f])
+    return a == b ? a : a "-" b
   }
   END {
     print "| build | size | scene | CPU % of a core | from /proc | frames drawn a second | frames run a second | peak MB |"

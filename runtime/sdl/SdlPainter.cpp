@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/sdl/DrawListDiff.h"
+#include "runtime/sdl/PlainCopy.h"
 #include "runtime/sdl/RendererChoice.h"
 #include "runtime/sdl/SdlSpriteCatalog.h"
 #include "runtime/sdl/TurnedQuad.h"
@@ -574,32 +575,8 @@ SDL_Surface* SdlPainter::PixelsOf(SDL_Texture* texture) {
         copy =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     }
-    if (pixels != nullptr && copy != nullptr) {
-        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        Uint8 r = 255;
-        Uint8 g = 255;
-        Uint8 b = 255;
-        Uint8 a = 255;
-        SDL_GetTextureBlendMode(texture, &blend);
-        SDL_GetTextureColorMod(texture, &r, &g, &b);
-        SDL_GetTextureAlphaMod(texture, &a);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-        const bool read = SDL_SetRenderTarget(renderer_, copy) == 0 &&
-                          SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0 &&
-                          SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                               pixels->pixels, pixels->pitch) == 0;
-        SDL_SetRenderTarget(renderer_, previous);
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetTextureColorMod(texture, r, g, b);
-        SDL_SetTextureAlphaMod(texture, a);
-        if (!read) {
-            SDL_FreeSurface(pixels);
-            pixels = nullptr;
-        }
-    } else if (pixels != nullptr) {
+    if (pixels != nullptr &&
+        (copy == nullptr || !PlainCopy::Draw(renderer_, texture, copy, pixels))) {
         SDL_FreeSurface(pixels);
         pixels = nullptr;
     }

@@ -9,8 +9,10 @@ namespace bingo {
 
 namespace {
 
-// The renderer keeps corners in fixed point with one bit below the pixel.
+// The renderer keeps corners in fixed point with one bit below the pixel. Values that may be
+// negative are multiplied by kFixed rather than shifted.
 constexpr int kFixedBits = 1;
+constexpr int kFixed = 1 << kFixedBits;
 
 struct Point {
     int x;
@@ -127,19 +129,19 @@ void Triangle(const Blender& blend, Point s0, Point s1, Point s2, SDL_Surface* d
     }
     const bool clockwise = area > 0;
     area = std::abs(area);
-    int d2d1y = (d1.y - d2.y) << kFixedBits;
-    int d0d2y = (d2.y - d0.y) << kFixedBits;
-    int d1d0y = (d0.y - d1.y) << kFixedBits;
-    int d1d2x = (d2.x - d1.x) << kFixedBits;
-    int d2d0x = (d0.x - d2.x) << kFixedBits;
-    int d0d1x = (d1.x - d0.x) << kFixedBits;
+    int d2d1y = (d1.y - d2.y) * kFixed;
+    int d0d2y = (d2.y - d0.y) * kFixed;
+    int d1d0y = (d0.y - d1.y) * kFixed;
+    int d1d2x = (d2.x - d1.x) * kFixed;
+    int d2d0x = (d0.x - d2.x) * kFixed;
+    int d0d1x = (d1.x - d0.x) * kFixed;
     const int s2s0x = s0.x - s2.x;
     const int s2s1x = s1.x - s2.x;
     const int s2s0y = s0.y - s2.y;
     const int s2s1y = s1.y - s2.y;
     // The middle of the box's first pixel.
-    const int px = (box.x << kFixedBits) + (1 << kFixedBits) / 2;
-    const int py = (box.y << kFixedBits) + (1 << kFixedBits) / 2;
+    const int px = box.x * kFixed + kFixed / 2;
+    const int py = box.y * kFixed + kFixed / 2;
     int w0Row = Cross(d1, d2, px, py);
     int w1Row = Cross(d2, d0, px, py);
     int w2Row = Cross(d0, d1, px, py);
@@ -266,7 +268,7 @@ bool TurnedQuad::Blend(const SDL_Surface* source, SDL_Surface* target, const Pix
     blend.dstAlpha = target->format->Amask != 0;
     Point d[4];
     for (int i = 0; i < 4; ++i) {
-        d[i] = {static_cast<int>(x[i]) << kFixedBits, static_cast<int>(y[i]) << kFixedBits};
+        d[i] = {static_cast<int>(x[i]) * kFixed, static_cast<int>(y[i]) * kFixed};
     }
     const int w = source->w;
     const int h = source->h;
