@@ -190,27 +190,22 @@ void Stage::RunPosted() {
 }
 
 void Stage::SetPressed(Element* pressed) {
-    // A pressed button is drawn reacting.
-    if (pressed != pressed_) {
-        for (Element* e : {pressed_, pressed}) {
-            if (e != nullptr) {
-                e->Touch(Element::kRepaint);
-            }
-        }
-    }
-    pressed_ = pressed;
+    Follow(pressed_, pressed);  // a pressed button is drawn reacting
 }
 
 void Stage::SetHovered(Element* hovered) {
-    // A hovered button is drawn a little lit.
-    if (hovered != hovered_) {
-        for (Element* e : {hovered_, hovered}) {
+    Follow(hovered_, hovered);  // a hovered one a little lit
+}
+
+void Stage::Follow(Element*& held, Element* now) {
+    if (now != held) {
+        for (Element* e : {held, now}) {
             if (e != nullptr) {
                 e->Touch(Element::kRepaint);
             }
         }
     }
-    hovered_ = hovered;
+    held = now;
 }
 
 void Stage::HandleInput() {
@@ -511,14 +506,7 @@ bool Stage::LayOut(DrawEntry& entry) {
     }
     const ScreenQuad quad = QuadOf(world, element.size);
     if (hasImage) {
-        ImageDraw draw;
-        draw.sprite = element.image->sprite;
-        draw.quad = quad;
-        draw.toPixels = world;
-        draw.color = element.image->color;
-        draw.disabled = element.button && element.button->LooksDisabled();
-        draw.pressed = pressed_ == &element;
-        draw.hovered = hovered_ == &element;
+        ImageDraw draw = ImageOf(element, world, quad);
         draw.slot.id = 2 * element.drawId_;
         if (!SameImage(draw, entry.image)) {
             entry.image = draw;
@@ -528,22 +516,7 @@ bool Stage::LayOut(DrawEntry& entry) {
     }
     if (hasText) {
         const Text& text = *element.text;
-        const float unitX = Length(world.a, world.b);
-        const float unitY = Length(world.c, world.d);
-        TextDraw draw;
-        draw.quad = quad;
-        draw.toPixels = world;
-        draw.fontPixels = text.fontSize * unitY;
-        draw.stretchX = unitY > 0.0f ? unitX / unitY : 1.0f;
-        draw.color = text.color;
-        draw.align = text.align;
-        draw.bold = text.bold;
-        if (element.outline) {
-            draw.outline = EffectInPixels(*element.outline, unitY);
-        }
-        if (element.shadow) {
-            draw.shadow = EffectInPixels(*element.shadow, unitY);
-        }
+        TextDraw draw = TextOf(element, world, quad);
         draw.slot.id = 2 * element.drawId_ + 1;
         if (entry.utf8 != text.text) {
             entry.utf8 = text.text;
@@ -593,6 +566,39 @@ void Stage::DrawPass(const Element& element, const Affine2D& parent, Painter& pa
     }
 }
 
+ImageDraw Stage::ImageOf(const Element& element, const Affine2D& world,
+                         const ScreenQuad& quad) const {
+    ImageDraw draw;
+    draw.sprite = element.image->sprite;
+    draw.quad = quad;
+    draw.toPixels = world;
+    draw.color = element.image->color;
+    draw.disabled = element.button && element.button->LooksDisabled();
+    draw.pressed = pressed_ == &element;
+    draw.hovered = hovered_ == &element;
+    return draw;
+}
+
+TextDraw Stage::TextOf(const Element& element, const Affine2D& world, const ScreenQuad& quad) {
+    const float unitX = Length(world.a, world.b);
+    const float unitY = Length(world.c, world.d);
+    TextDraw draw;
+    draw.quad = quad;
+    draw.toPixels = world;
+    draw.fontPixels = element.text->fontSize * unitY;
+    draw.stretchX = unitY > 0.0f ? unitX / unitY : 1.0f;
+    draw.color = element.text->color;
+    draw.align = element.text->align;
+    draw.bold = element.text->bold;
+    if (element.outline) {
+        draw.outline = EffectInPixels(*element.outline, unitY);
+    }
+    if (element.shadow) {
+        draw.shadow = EffectInPixels(*element.shadow, unitY);
+    }
+    return draw;
+}
+
 void Stage::DrawElement(const Element& element, const Affine2D& world, Painter& painter) {
     const bool hasImage = element.image && !element.image->sprite.Empty();
     const bool hasText = element.text && !element.text->text.empty();
@@ -601,34 +607,11 @@ void Stage::DrawElement(const Element& element, const Affine2D& world, Painter& 
     }
     const ScreenQuad quad = QuadOf(world, element.size);
     if (hasImage) {
-        ImageDraw draw;
-        draw.sprite = element.image->sprite;
-        draw.quad = quad;
-        draw.toPixels = world;
-        draw.color = element.image->color;
-        draw.disabled = element.button && element.button->LooksDisabled();
-        draw.pressed = pressed_ == &element;
-        draw.hovered = hovered_ == &element;
-        painter.DrawImage(draw);
+        painter.DrawImage(ImageOf(element, world, quad));
     }
     if (hasText) {
-        const float unitX = Length(world.a, world.b);
-        const float unitY = Length(world.c, world.d);
-        TextDraw draw;
+        TextDraw draw = TextOf(element, world, quad);
         draw.text = element.text->text;
-        draw.quad = quad;
-        draw.toPixels = world;
-        draw.fontPixels = element.text->fontSize * unitY;
-        draw.stretchX = unitY > 0.0f ? unitX / unitY : 1.0f;
-        draw.color = element.text->color;
-        draw.align = element.text->align;
-        draw.bold = element.text->bold;
-        if (element.outline) {
-            draw.outline = EffectInPixels(*element.outline, unitY);
-        }
-        if (element.shadow) {
-            draw.shadow = EffectInPixels(*element.shadow, unitY);
-        }
         painter.DrawText(draw);
     }
 }

@@ -145,6 +145,8 @@ private:
     void HandleInput();
     void SetPressed(Element* pressed);
     void SetHovered(Element* hovered);
+    /// Points held at now, and marks both, which draw differently for it.
+    static void Follow(Element*& held, Element* now);
     void CreateWhereNeeded();
     void CreatePass(Element& element);
     void Tick(float dt);
@@ -159,6 +161,9 @@ private:
     void Submit();
     void DrawPass(const Element& element, const Affine2D& parent, Painter& painter);
     void DrawElement(const Element& element, const Affine2D& world, Painter& painter);
+    /// The element's draws at world (its text's view left for the caller to set).
+    ImageDraw ImageOf(const Element& element, const Affine2D& world, const ScreenQuad& quad) const;
+    static TextDraw TextOf(const Element& element, const Affine2D& world, const ScreenQuad& quad);
     void HitPass(Element& element, const Affine2D& parent, Vec2 pixel, Element*& top,
                  bool& blocked);
     Affine2D CanvasToPixels() const;
