@@ -64,11 +64,20 @@ struct Blender {
 
     void operator()(uint32_t* dst, int sx, int sy) const {
         const uint32_t p = reinterpret_cast<const uint32_t*>(src + sy * srcPitch)[sx];
+        uint32_t sa = p >> 24;
+        if (modAlpha) {
+            sa = sa * ma / 255;
+        }
+        const uint32_t d = *dst;
+        if (sa == 0) {
+            // Most of a glyph's box: the blend gives the colour back, which a picture
+            // without alpha stores without its fourth byte.
+            *dst = dstAlpha ? d : d & 0x00FFFFFFu;
+            return;
+        }
         uint32_t sr = (p >> 16) & 0xFFu;
         uint32_t sg = (p >> 8) & 0xFFu;
         uint32_t sb = p & 0xFFu;
-        uint32_t sa = p >> 24;
-        const uint32_t d = *dst;
         uint32_t dr = (d >> 16) & 0xFFu;
         uint32_t dg = (d >> 8) & 0xFFu;
         uint32_t db = d & 0xFFu;
@@ -77,9 +86,6 @@ struct Blender {
             sr = sr * mr / 255;
             sg = sg * mg / 255;
             sb = sb * mb / 255;
-        }
-        if (modAlpha) {
-            sa = sa * ma / 255;
         }
         if (sa < 255) {
             sr = sr * sa / 255;
@@ -188,18 +194,15 @@ void Triangle(const Blender& blend, Point s0, Point s1, Point s2, SDL_Surface* d
             auto* out = reinterpret_cast<uint32_t*>(row) + first;
             for (int64_t x = first; x < end; ++x, ++out) {
                 blend(out, static_cast<int>(qx), static_cast<int>(qy));
-                qx += stepXq;
+                // Without branches: which way they go follows no pattern a predictor learns.
                 rx += stepXr;
-                if (rx >= area) {
-                    rx -= area;
-                    ++qx;
-                }
-                qy += stepYq;
+                const int64_t carryX = rx >= area ? 1 : 0;
+                qx += stepXq + carryX;
+                rx -= carryX * area;
                 ry += stepYr;
-                if (ry >= area) {
-                    ry -= area;
-                    ++qy;
-                }
+                const int64_t carryY = ry >= area ? 1 : 0;
+                qy += stepYq + carryY;
+                ry -= carryY * area;
             }
         }
         w0Row += d1d2x;
