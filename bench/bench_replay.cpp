@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +22,7 @@
 
 #include "app/game/GameScene.h"
 #include "app/game/PressScript.h"
+#include "bench/support/ProcessTime.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/RecordingWebOpener.h"
@@ -105,12 +105,6 @@ struct Setup {
 Setup& Sdl() {
     static Setup setup;
     return setup;
-}
-
-double ProcessSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void Replay(benchmark::State& state, SdlPainter& painter, const std::vector<RecordedFrame>& drop,

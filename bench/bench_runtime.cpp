@@ -16,9 +16,9 @@ public:
     void Tick(float dt) override {
         phase_ += dt;
         Element& e = GetElement();
-        e.position.x = baseX_ + 20.0f * std::cos(phase_);
-        e.position.y = baseY_ + 20.0f * std::sin(phase_);
-        e.rotation += 90.0f * dt;
+        e.SetPosition(baseX_ + 20.0f * std::cos(phase_), baseY_ + 20.0f * std::sin(phase_),
+                      e.position.z);
+        e.SetRotation(e.rotation + 90.0f * dt);
     }
     void OnCreate() override {
         baseX_ = GetElement().position.x;

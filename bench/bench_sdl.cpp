@@ -26,9 +26,9 @@ public:
     void Tick(float dt) override {
         t += dt;
         Element& e = GetElement();
-        e.position.x = baseX + 20.0f * std::cos(t * 3.0f);
-        e.position.y = baseY + 20.0f * std::sin(t * 3.0f);
-        e.rotation = t * 90.0f;
+        e.SetPosition(baseX + 20.0f * std::cos(t * 3.0f), baseY + 20.0f * std::sin(t * 3.0f),
+                      e.position.z);
+        e.SetRotation(t * 90.0f);
     }
     float baseX = 0.0f;
     float baseY = 0.0f;

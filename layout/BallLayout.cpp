@@ -22,7 +22,7 @@ void AddRail(Element& rails, const Sprite& sprite, float x, float y, float lengt
     rail.SetPosition(x, y);
     rail.SetSize(length, kRailThickness);
     if (upright) {
-        rail.rotation = 90.0f;
+        rail.SetRotation(90.0f);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "layout/ButtonLook.h"
 
+#include <utility>
+
 #include "runtime/Element.h"
 
 namespace bingo {
@@ -7,13 +9,21 @@ namespace bingo {
 void ButtonLook::Tick(float dt) {
     (void)dt;
     Element& face = GetElement();
-    if (!face.button) {
+    const Element& look = face;
+    if (!look.button) {
         return;
     }
-    face.button->looksDisabled = acts_ && !acts_();
+    // Written only when they change: a write is a change the stage has to look at.
+    const bool refuses = acts_ && !acts_();
+    if (look.button->looksDisabled != refuses) {
+        face.button->looksDisabled = refuses;
+    }
     Element* caption = face.Child(0);
-    if (caption != nullptr && caption->text) {
-        caption->text->color = face.button->LooksDisabled() ? kCaptionOff : kCaptionOn;
+    if (caption != nullptr && std::as_const(*caption).text) {
+        const Color color = look.button->LooksDisabled() ? kCaptionOff : kCaptionOn;
+        if (!(std::as_const(*caption).text->color == color)) {
+            caption->text->color = color;
+        }
     }
 }
 

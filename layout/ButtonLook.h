@@ -20,6 +20,8 @@ public:
     explicit ButtonLook(std::function<bool()> acts = {}) : acts_(std::move(acts)) {}
 
     void Tick(float dt) override;
+    /// It only follows the game's state.
+    double ChangesIn() const override { return kNever; }
 
 private:
     std::function<bool()> acts_;

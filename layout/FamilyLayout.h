@@ -33,6 +33,8 @@ public:
 
     void OnCreate() override;
     void Tick(float dt) override;
+    /// The screen changes with the input (a resize), which wakes the loop.
+    double ChangesIn() const override { return kNever; }
 
     /// The family shown; wide before the first frame.
     LayoutFamily Family() const { return family_; }

@@ -541,7 +541,7 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     ctrl.ballHolder = &BuildBallHolder(root, sprites);
     ctrl.displayHolder = &BuildCounters(root, sprites);
     Element& cards = BuildCardHolder(root, sprites);
-    cards.position.y = kCardsY;
+    cards.SetPosition(cards.position.x, kCardsY, cards.position.z);
     ctrl.cardHolder = &cards;
     ctrl.buttonsHolder = &BuildButtons(root, sprites, ctrl, screen.buttons);
     // Over the cards and the rack, which it meets only where it unfolds over them.

@@ -155,6 +155,13 @@ void BigDisplayCtrl::Tick(float dt) {
     }
 }
 
+double BigDisplayCtrl::ChangesIn() const {
+    if (resources == nullptr || (state != 0 && state != 2)) {
+        return kNever;
+    }
+    return std::max(0.0, static_cast<double>(kStepTime - ctrlTimer));
+}
+
 void BigDisplayCtrl::IdleStep() {
     ctrlTimer = 0.0f;
     ++ctrlPos;

@@ -72,6 +72,8 @@ public:
     static int32_t ColorGroup(int32_t num);
 
     void Tick(float dt) override;
+    /// The next step of the idle animation or of the price's blinking.
+    double ChangesIn() const override;
     void RemapReferences(const CloneMap& map) override;
 
 private:

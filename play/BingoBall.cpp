@@ -64,7 +64,7 @@ void BingoBall::SetOnBallStop(MyCallBack meth) {
 void BingoBall::ResetBall() {
     Element& self = GetElement();
     self.SetPosition(kParkX, kParkY, 0.0f);
-    self.rotation = 0.0f;
+    self.SetRotation(0.0f);
     bingoTrack = nullptr;
 }
 
@@ -178,7 +178,7 @@ float BingoBall::SpinAngle() const {
 
 void BingoBall::SetSpinAngle(float angle) {
     if (spinObject != nullptr) {
-        spinObject->rotation = angle;
+        spinObject->SetRotation(angle);
     }
 }
 

@@ -51,6 +51,8 @@ public:
     void ResetBall();
 
     void Tick(float dt) override;
+    /// It rolls in every frame; parked or at rest, never by itself.
+    double ChangesIn() const override { return bingoTrack != nullptr && moving ? 0.0 : kNever; }
     void RemapReferences(const CloneMap& map) override;
 
 private:

@@ -235,6 +235,14 @@ void BingoCard::Tick(float dt) {
     BlinkStep();
 }
 
+double BingoCard::ChangesIn() const {
+    if (!doAnimation && goodSwitch == 1) {
+        return kNever;
+    }
+    const float step = static_cast<float>(goodRed) * kRedStepExtra + kOverlayStep;
+    return goodChange < step ? static_cast<double>(step - goodChange) : 0.0;
+}
+
 void BingoCard::BlinkStep() {
     if (resources == nullptr) {
         return;

@@ -75,6 +75,8 @@ public:
     void LightPaidLines(bool lit);
 
     void Tick(float dt) override;
+    /// The next step of the blinking of its good cells.
+    double ChangesIn() const override;
     void RemapReferences(const CloneMap& map) override;
 
 private:

@@ -248,6 +248,8 @@ public:
     void TryAutoGame(float dt);
     /// Heart, pause timer and automatic play.
     void Tick(float dt) override;
+    /// Automatic play counts every frame; otherwise the heart's next beat, while it shows.
+    double ChangesIn() const override;
 
     // --- ball drop (the hand show runs it)
     void StartDrop30(bool turbo) { show.ShowHand(turbo); }

@@ -227,12 +227,22 @@ void GameCtrl::TryAutoGame(float dt) {
     }
 }
 
+double GameCtrl::ChangesIn() const {
+    if (autoGame) {
+        return 0.0;
+    }
+    if (objHeart != nullptr && objHeart->IsShown()) {
+        return heartTime > kHeartStep ? 0.0 : static_cast<double>(kHeartStep - heartTime);
+    }
+    return kNever;
+}
+
 void GameCtrl::Tick(float dt) {
     if (objHeart != nullptr && objHeart->IsShown()) {
         heartTime += dt;
         if (heartTime > kHeartStep) {
             heartFrame = (heartFrame + 1) % kHeartFrames;
-            objHeart->rotation = heartFrame == 1 ? kHeartTilt : 0.0f;
+            objHeart->SetRotation(heartFrame == 1 ? kHeartTilt : 0.0f);
             heartTime = 0.0f;
             if (heartFrame == 1 && audioCtrl != nullptr) {
                 PlayClip(audioCtrl->sndHeart);

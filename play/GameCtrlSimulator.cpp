@@ -20,18 +20,22 @@ Sequence GameCtrl::simulatorRun() {
     simulation.extraCount = 0;
     simulation.scapeCount = 0;
     simulation.iteration = 1000000;
-    Element* panelText = simulator != nullptr ? simulator->Child(1) : nullptr;
-    Text* txt = panelText != nullptr && panelText->text ? &*panelText->text : nullptr;
+    // Reached through the element at each change, so that the stage sees every one.
+    Element* txt = simulator != nullptr ? simulator->Child(1) : nullptr;
+    if (txt != nullptr && !txt->text) {
+        txt = nullptr;
+    }
     auto appendLine = [this, txt] {
         if (txt != nullptr) {
-            txt->text += "\n";
-            txt->text += simulatorLine();
+            txt->text->text += "\n";
+            txt->text->text += simulatorLine();
         }
     };
 
     if (txt != nullptr) {
-        txt->text = "WAIT " + std::to_string(simulation.iteration) + " HANDS. C " +
-                    std::to_string(slot.data.cardOpen) + " B " + std::to_string(slot.data.bet);
+        txt->text->text = "WAIT " + std::to_string(simulation.iteration) + " HANDS. C " +
+                          std::to_string(slot.data.cardOpen) + " B " +
+                          std::to_string(slot.data.bet);
     }
     simulation.Begin(slot);
     while (!simulation.Finished(slot)) {

@@ -63,6 +63,10 @@ public:
     void SetStayOn(bool stay);
 
     void Tick(float dt) override;
+    /// The next blink step.
+    double ChangesIn() const override {
+        return goodTime < kBlinkTime ? static_cast<double>(kBlinkTime - goodTime) : 0.0;
+    }
     void RemapReferences(const CloneMap& map) override;
 
 private:

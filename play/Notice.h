@@ -19,6 +19,9 @@ public:
     bool Shown() const;
 
     void Tick(float dt) override;
+    double ChangesIn() const override {
+        return shownFor_ < seconds ? static_cast<double>(seconds - shownFor_) : 0.0;
+    }
 
 private:
     float shownFor_ = 0.0f;

@@ -18,6 +18,8 @@ public:
     explicit Pulse(std::function<bool()> when) : when_(std::move(when)) {}
 
     void Tick(float dt) override;
+    /// It swells in every frame while it waits for the player, and then once more to settle.
+    double ChangesIn() const override { return pulsing_ || (when_ && when_()) ? 0.0 : kNever; }
 
 private:
     std::function<bool()> when_;

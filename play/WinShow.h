@@ -64,6 +64,8 @@ public:
     static std::string NamesText(uint32_t paidKinds, int32_t id);
 
     void Tick(float dt) override;
+    /// It moves in every frame while it celebrates.
+    double ChangesIn() const override { return celebrating_ ? 0.0 : kNever; }
     void RemapReferences(const CloneMap& map) override;
 
 private:

@@ -24,6 +24,8 @@ struct Affine2D {
 
     /// The inverse map; false (and the identity) when the map squashes the plane to a line.
     bool Invert(Affine2D& inverse) const;
+
+    friend constexpr bool operator==(const Affine2D&, const Affine2D&) = default;
 };
 
 }  // namespace bingo

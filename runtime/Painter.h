@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -20,6 +21,16 @@ struct ScreenQuad {
     float height = 0.0f;    // pixels along the element's own y axis
     float angle = 0.0f;     // degrees, counter-clockwise as the player sees it
     bool mirrored = false;  // a negative scale flipped the element left to right
+    friend constexpr bool operator==(const ScreenQuad&, const ScreenQuad&) = default;
+};
+
+/// Where a draw stands among the frames: the stage's steady name for it (the same element's
+/// image, or its text, over the frames; 0 for none), and whether it is exactly the draw that
+/// went by that name in the last frame handed to this painter. A painter may then reuse what
+/// it made of it; one that keeps nothing between frames ignores both.
+struct DrawSlot {
+    uint32_t id = 0;
+    bool same = false;
 };
 
 /// One image to draw.
@@ -31,6 +42,7 @@ struct ImageDraw {
     bool disabled = false;  // the element's button looks disabled: draw dimmed
     bool pressed = false;   // the pointer holds the element's button down: draw reacting
     bool hovered = false;   // a mouse pointer rests on the element's button: draw a little lit
+    DrawSlot slot;
 };
 
 /// One text to draw, laid out inside quad.
@@ -45,6 +57,9 @@ struct TextDraw {
     bool bold = false;
     std::optional<Effect> outline;  // distance already in pixels (x right, y down)
     std::optional<Effect> shadow;   // distance already in pixels (x right, y down)
+    /// std::hash of text, worked out once when the text changed; 0 when not known.
+    std::size_t textHash = 0;
+    DrawSlot slot;
 };
 
 /// Draws one frame of the shown element tree, back to front in tree order.
@@ -63,6 +78,10 @@ public:
 
     /// Ends the frame (presents it, or keeps it for a screenshot).
     virtual void EndFrame() = 0;
+
+    /// True when the painter needs a frame even though nothing changed (its target lost the
+    /// picture, say): the stage then hands it the next frame all the same.
+    virtual bool NeedsFrame() const { return false; }
 };
 
 }  // namespace bingo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "runtime/CloneMap.h"
@@ -22,7 +23,22 @@ public:
     virtual void OnCreate() {}
 
     /// Runs every frame while the element is shown in the tree; dt is the frame time in seconds.
-    virtual void Tick(float dt) { (void)dt; }
+    virtual void Tick(float dt) {
+        (void)dt;
+        plainTick_ = true;  // this one does nothing
+    }
+
+    /// Marks "not by itself" in ChangesIn.
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+    /// Seconds from now until Tick next changes something by itself, with nothing else
+    /// happening (no input, no sequence, no other object): 0 when it may in any frame (an
+    /// animation, a count of frames), kNever when it only follows what others change. The
+    /// window's loop sleeps through frames that nothing needs, to the frame where the
+    /// earliest shown object or sequence is due; the frames slept through are run as one, so
+    /// timers see the time that passed. By default 0 for an object with a Tick of its own,
+    /// kNever for one without.
+    virtual double ChangesIn() const { return plainTick_ ? kNever : 0.0; }
 
     /// Runs on a fresh copy after a clone, with the whole copied subtree in map.
     virtual void RemapReferences(const CloneMap& map) { (void)map; }
@@ -54,6 +70,7 @@ private:
     Element* element_ = nullptr;
     Cloner cloner_ = nullptr;
     bool created_ = false;
+    bool plainTick_ = false;
 };
 
 }  // namespace bingo

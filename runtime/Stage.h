@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "runtime/Affine2D.h"
@@ -20,6 +21,11 @@ namespace bingo {
 /// objects in tree order, due sequences, the creation hooks of what those showed, drawing.
 /// So no element is drawn before its screen objects were created. Main thread only, except
 /// Post.
+///
+/// The stage keeps what it drew: each element's place on the screen and its draws. An element
+/// says when it changes (its setters and parts do), and a frame lays out and draws again only
+/// what changed since the last one; a frame where nothing changed does not reach the painter.
+/// Showing or hiding elements costs a walk of the shown tree.
 class Stage {
 public:
     explicit Stage(int32_t screenWidth = 1920, int32_t screenHeight = 1080);
@@ -48,11 +54,15 @@ public:
     /// Frames run so far; the frame running counts.
     uint64_t FrameCount() const { return frame_; }
 
-    /// Where frames are drawn; nullptr draws nothing. Not owned.
-    void SetPainter(Painter* painter) { painter_ = painter; }
+    /// Where frames are drawn; nullptr draws nothing. Not owned. The next frame is drawn
+    /// whole, even when it is the same painter again.
+    void SetPainter(Painter* painter);
 
     /// Runs task on the main thread at the start of the next frame. Safe from any thread.
     void Post(std::function<void()> task);
+    /// Called by Post after the task is queued, from the thread that posted, so that a loop
+    /// asleep until the next input wakes up. Set it before frames run.
+    void SetWake(std::function<void()> wake) { wake_ = std::move(wake); }
 
     /// Queues an input event for the next frame.
     void Feed(const InputEvent& event);
@@ -74,6 +84,25 @@ public:
     /// Runs one frame of dt seconds.
     void Frame(float dt);
 
+    /// Whether the last frame was handed to the painter: something had changed (or the
+    /// painter asked for it). A loop whose painter waits for the display's refresh must wait
+    /// by itself after a frame that was not drawn.
+    bool Drew() const { return drew_; }
+    /// Frames handed to a painter so far.
+    uint64_t DrawnFrames() const { return drawnFrames_; }
+
+    /// Seconds of frame time from now in which frames would change nothing, unless input
+    /// comes or a task is posted: until the first sequence waiting on time is due and the
+    /// first ticking screen object changes by itself (ScreenObject::ChangesIn). 0 when the
+    /// next frame may change something (input or a task waits, a sequence waits for the
+    /// next frame, the painter needs a frame); infinity when nothing waits on time. A loop
+    /// may sleep that long, then run the frames it slept through as one.
+    double QuietFor();
+
+    /// Draws the whole shown tree as it stands into painter, worked out afresh with nothing
+    /// kept from earlier frames (the frames drawn in part are compared with these in tests).
+    void DrawWhole(Painter& painter);
+
     // --- geometry and clicks
     /// Maps the element's local layout units to window pixels (origin top-left, y down).
     Affine2D ToPixels(const Element& element) const;
@@ -91,12 +120,50 @@ public:
     const Element* ClickedButton() const { return clicked_; }
 
 private:
+    friend class Element;
+
+    // One shown element in tree order, with its draws as last handed to the painter.
+    struct DrawEntry {
+        Element* element = nullptr;
+        int32_t parent = -1;  // the entry of the parent; -1 for the root
+        int32_t end = 0;      // one past the last entry of its subtree
+        bool hasImage = false;
+        bool hasText = false;
+        bool imageSame = false;  // the image draw is the one the painter had last time
+        bool textSame = false;
+        ImageDraw image;
+        TextDraw text;     // its text views utf8, set when it is handed over
+        std::string utf8;  // the text drawn
+    };
+    // One screen object to tick: the element's objects_[index].
+    struct TickEntry {
+        Element* element;
+        size_t index;
+    };
+
     void RunPosted();
     void HandleInput();
+    void SetPressed(Element* pressed);
+    void SetHovered(Element* hovered);
+    /// Points held at now, and marks both, which draw differently for it.
+    static void Follow(Element*& held, Element* now);
+    void CreateWhereNeeded();
     void CreatePass(Element& element);
+    void Tick(float dt);
+    static void TickOne(ScreenObject& object, float dt);
+    void TickAfter(Element& element, size_t index, float dt);
     void TickPass(Element& element, float dt);
-    void DrawPass(const Element& element, const Affine2D& parent);
-    void DrawElement(const Element& element, const Affine2D& world);
+    void ListTicks(Element& element);
+    void Draw();
+    void List(Element& element, int32_t parent, bool moved, bool whole);
+    void Update();
+    bool LayOut(DrawEntry& entry);
+    void Submit();
+    void DrawPass(const Element& element, const Affine2D& parent, Painter& painter);
+    void DrawElement(const Element& element, const Affine2D& world, Painter& painter);
+    /// The element's draws at world (its text's view left for the caller to set).
+    ImageDraw ImageOf(const Element& element, const Affine2D& world, const ScreenQuad& quad) const;
+    static TextDraw TextOf(const Element& element, const Affine2D& world, const ScreenQuad& quad);
     void HitPass(Element& element, const Affine2D& parent, Vec2 pixel, Element*& top,
                  bool& blocked);
     Affine2D CanvasToPixels() const;
@@ -115,6 +182,24 @@ private:
     bool mouse_ = false;  // a mouse pointer is over the window, at mouseAt_
     Vec2 mouseAt_;
     Element* clicked_ = nullptr;
+
+    // What changed, as elements report it.
+    uint64_t structure_ = 1;         // counts changes of what is shown or hangs from the tree
+    uint64_t createdAt_ = 0;         // structure_ when a creation pass last began
+    uint64_t tickedAt_ = 0;          // structure_ the tick list was made for
+    uint64_t listedAt_ = 0;          // structure_ the draw list was made for
+    std::vector<Element*> touched_;  // elements with a change to look at
+    std::vector<TickEntry> ticks_;
+    std::vector<DrawEntry> entries_;  // the shown tree in tree order
+    std::vector<DrawEntry> nextEntries_;
+    std::vector<int32_t> moved_;  // entries whose transform changed, this frame
+    Affine2D canvas_;             // the canvas map the entries were laid out with
+    bool whole_ = true;           // lay out and hand over everything in the next frame
+    bool changed_ = false;        // a draw changed in the frame being drawn
+    bool drew_ = false;
+    uint64_t drawnFrames_ = 0;
+    uint32_t nextDrawId_ = 1;
+    std::function<void()> wake_;
 
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;

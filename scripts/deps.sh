@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: `deps.sh play` what the game needs to build
 # and run, `deps.sh test` (the default) that and the test and benchmark frameworks and the
-# tools the install tests use.
+# tools the install tests use, `deps.sh measure` that and the X server scripts/window-cpu.sh
+# runs the game in.
 set -euo pipefail
 
 play=(
@@ -22,11 +23,15 @@ test=(
   desktop-file-utils appstream dpkg-dev file binutils groff-base gzip
 )
 
+# A virtual X server with no screen: windowed measurements on machines without a display.
+measure=(xvfb)
+
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;
   test) packages=("${play[@]}" "${test[@]}") ;;
+  measure) packages=("${play[@]}" "${test[@]}" "${measure[@]}") ;;
   *)
-    echo "usage: $0 [play|test]" >&2
+    echo "usage: $0 [play|test|measure]" >&2
     exit 2
     ;;
 esac
@@ -52,4 +57,4 @@ fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}"

@@ -184,7 +184,10 @@ void KeyFocus::Place() {
         const Vec2 side = corners[static_cast<size_t>(k)];
         corner.SetPosition(side.x * (w - r) / 2.0f, side.y * (h - r) / 2.0f);
         corner.SetSize(r, r);
-        corner.rotation = -90.0f * static_cast<float>(k);  // clockwise round the frame
+        corner.SetRotation(-90.0f * static_cast<float>(k));  // clockwise round the frame
+    }
+    if (!revealed_) {
+        return;  // no pulse for a frame nobody sees
     }
     // A slow pulse of its light draws the eye without flicker; opaque, so that the parts
     // that overlap look as one.

@@ -55,6 +55,8 @@ public:
     bool FrameShown() const { return revealed_; }
 
     void Tick(float dt) override;
+    /// The frame pulses while it is shown.
+    double ChangesIn() const override { return revealed_ ? 0.0 : kNever; }
     void RemapReferences(const CloneMap& map) override;
 
 private:

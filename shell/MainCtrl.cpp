@@ -71,6 +71,13 @@ void MainCtrl::Tick(float dt) {
     }
 }
 
+double MainCtrl::ChangesIn() const {
+    if (screenMoreCredit == nullptr || !screenMoreCredit->IsShown()) {
+        return kNever;
+    }
+    return std::max(0.0, static_cast<double>(kCreditRefreshSeconds - lastUpdateTime));
+}
+
 // ---- navigation
 
 void MainCtrl::OnClickMainMenu(bool sound) {

@@ -90,6 +90,7 @@ public:
     void OnCreate() override;
     /// Refreshes the credit screen about once a second while it is shown.
     void Tick(float dt) override;
+    double ChangesIn() const override;
 
     // --- navigation
     void OnClickMainMenu(bool sound);

@@ -39,6 +39,8 @@ public:
     void OnCreate() override;
     /// Fits again when the screen's size differs from the one last fitted.
     void Tick(float dt) override;
+    /// A new size comes with the input.
+    double ChangesIn() const override { return kNever; }
 
     /// Off, it leaves the scaler and its element alone, for a layout of another shape that
     /// fits the screen itself; back on, it fits at once. On at start.

@@ -1,10 +1,14 @@
 #include "app/game/GameMain.h"
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game/AssetFolder.h"
@@ -307,6 +311,48 @@ void LogRenderer(const SdlWindow& window, DebugLog& log) {
               (window.HasVsync() ? ", vsync" : ", no vsync") + " (" + window.RendererNote() + ")");
 }
 
+/// The debug log's frame-rate line, once a second: the frames run and drawn since the last
+/// line, the wall time they spanned and the processor time the whole program took in it.
+class FrameRateLog {
+public:
+    FrameRateLog(const Stage& stage, const SdlPainter& painter, DebugLog& log)
+        : stage_(stage), painter_(painter), log_(log) {
+        Mark();
+    }
+
+    void Write() {
+        const uint64_t frames = frames_;
+        const int64_t drawn = drawn_;
+        const auto wall = wall_;
+        const std::clock_t cpu = cpu_;
+        Mark();
+        const double seconds = std::chrono::duration<double>(wall_ - wall).count();
+        const double cpuMs =
+            static_cast<double>(cpu_ - cpu) * 1000.0 / static_cast<double>(CLOCKS_PER_SEC);
+        char line[128];
+        std::snprintf(line, sizeof line, "Frames: %llu run, %lld drawn in %.3f s, %.2f ms CPU",
+                      static_cast<unsigned long long>(frames_ - frames),
+                      static_cast<long long>(drawn_ - drawn), seconds, cpuMs);
+        log_.Write(line);
+    }
+
+private:
+    void Mark() {
+        frames_ = stage_.FrameCount();
+        drawn_ = painter_.PresentedFrames();
+        wall_ = std::chrono::steady_clock::now();
+        cpu_ = std::clock();
+    }
+
+    const Stage& stage_;
+    const SdlPainter& painter_;
+    DebugLog& log_;
+    uint64_t frames_ = 0;
+    int64_t drawn_ = 0;
+    std::chrono::steady_clock::time_point wall_;
+    std::clock_t cpu_ = 0;
+};
+
 int RunWindow(const GameOptions& options, const std::string& memory, Resources& res,
               GameServices& services, std::ostream& err) {
     std::string error;
@@ -320,7 +366,12 @@ int RunWindow(const GameOptions& options, const std::string& memory, Resources& 
     Stage stage;
     stage.SetPainter(&painter);
     const std::unique_ptr<GameScene> scene = BuildGame(stage, res, services, options, err);
-    RunFrames(*window, stage, SceneHooks(*scene, stage));
+    FrameLoopHooks hooks = SceneHooks(*scene, stage);
+    FrameRateLog frameRate(stage, painter, services.log);
+    if (options.logFrames) {
+        hooks.eachSecond = [&frameRate] { frameRate.Write(); };
+    }
+    RunFrames(*window, stage, std::move(hooks));
     stage.SetPainter(nullptr);
     const std::vector<ElementRecord> shown = VisibleElements(stage);
     const int stopped = StopSafely(*scene, err);

@@ -150,6 +150,9 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
             ->type_name("KIND");
     app.add_flag("--simulator", options.simulator,
                  "Show the simulator panel: the play button then runs the payout simulation");
+    app.add_flag("--log-frames", options.logFrames,
+                 "In a window: write a debug-log line every second with the frames run and "
+                 "drawn in it and the CPU time they took (for measuring)");
     std::string press;
     CLI::Option* pressOption =
         app.add_option(

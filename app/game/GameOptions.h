@@ -29,6 +29,7 @@ struct GameOptions {
     std::string fonts;   // DejaVu folder; empty: the system's
     bool sound = true;
     bool simulator = false;          // show the simulator panel
+    bool logFrames = false;          // a debug-log line of the frame rate every second
     std::vector<PressStep> presses;  // scripted presses (--press)
     std::optional<uint64_t> seed;    // the game's random seed; none: from entropy
     std::string settingsFile;        // the settings file read

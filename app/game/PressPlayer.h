@@ -23,6 +23,8 @@ public:
         : steps_(std::move(steps)), press_(std::move(press)), notes_(notes) {}
 
     void Tick(float dt) override;
+    /// Its steps are counted in frames: they must come while steps are left.
+    double ChangesIn() const override { return next_ < steps_.size() ? 0.0 : kNever; }
 
     /// Steps done so far, refused ones included.
     std::size_t Done() const { return next_; }

@@ -9,6 +9,9 @@ namespace bingo {
 class QuitSignalWatch : public ScreenObject {
 public:
     void Tick(float dt) override;
+    /// A signal wakes no loop: one asleep sees it at its next wake-up, a fraction of a second
+    /// later.
+    double ChangesIn() const override { return kNever; }
 };
 
 }  // namespace bingo

@@ -220,8 +220,9 @@ Sequence PlayVideo(CoreRef core, std::weak_ptr<AdState> state, float length) {
             }
             const float fraction = length > 0.0f ? std::min(elapsed / length, 1.0f) : 1.0f;
             Element& fill = *c->rewarded.progressFill;
-            fill.size.x = kTrackWidth * fraction;
-            fill.position.x = (fill.size.x - kTrackWidth) * 0.5f;
+            const float width = kTrackWidth * fraction;
+            fill.SetSize(width, fill.size.y);
+            fill.SetPosition((width - kTrackWidth) * 0.5f, fill.position.y, fill.position.z);
             c->rewarded.close->text->text = WholeSeconds(length - elapsed);
             if (elapsed >= length) {
                 c->rewarded.close->button->pressable = true;
@@ -255,6 +256,8 @@ public:
             core->Fit();
         }
     }
+    // A new window size comes with the input.
+    double ChangesIn() const override { return kNever; }
 
 private:
     CoreRef core_;

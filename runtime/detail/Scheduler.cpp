@@ -1,6 +1,7 @@
 #include "runtime/detail/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace bingo::detail {
 
@@ -64,6 +65,29 @@ void Scheduler::Advance(uint64_t frame, float dt) {
         }
     }
     Compact();
+}
+
+double Scheduler::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Entry& entry : entries_) {
+        if (entry.stopped || !entry.handle || entry.handle.done()) {
+            continue;
+        }
+        const SequenceWait& wait = entry.handle.promise().wait;
+        switch (wait.kind) {
+            case SequenceWait::Kind::Seconds:
+                due = std::min(due, std::max(0.0, static_cast<double>(wait.seconds) - entry.waited -
+                                                      kWaitSlack));
+                break;
+            case SequenceWait::Kind::Condition:
+            case SequenceWait::Kind::Sequence:
+                break;
+            case SequenceWait::Kind::None:
+            case SequenceWait::Kind::Frame:
+                return 0.0;
+        }
+    }
+    return due;
 }
 
 bool Scheduler::Due(Entry& entry, float dt) const {

@@ -24,6 +24,11 @@ public:
     void Advance(uint64_t frame, float dt);
     int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
 
+    /// Seconds of frame time until the first sequence waiting on time is due: 0 when one
+    /// waits for the next frame, infinity when none waits on time. Waits on a condition or on
+    /// another sequence only follow what changes those.
+    double NextDue() const;
+
 private:
     struct Entry {
         uint64_t id = 0;

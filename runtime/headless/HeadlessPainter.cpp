@@ -31,6 +31,7 @@ void HeadlessPainter::EndFrame() {
     lastImages_ = imagesCount_;
     lastTexts_ = textsCount_;
     ++frames_;
+    needsFrame_ = false;
 }
 
 }  // namespace bingo

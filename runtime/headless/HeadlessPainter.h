@@ -23,8 +23,13 @@ public:
     void DrawText(const TextDraw& text) override;
     void EndFrame() override;
 
-    /// Keeps the draw calls of each frame (off by default, so frames allocate nothing).
-    void SetRecording(bool on) { recording_ = on; }
+    /// Keeps the draw calls of each frame (off by default, so frames allocate nothing). Turned
+    /// on, it asks for the next frame, so that one is recorded even if nothing changes.
+    void SetRecording(bool on) {
+        recording_ = on;
+        needsFrame_ = on;
+    }
+    bool NeedsFrame() const override { return needsFrame_; }
 
     /// Images and texts drawn in the last finished frame.
     int32_t ImageCount() const { return lastImages_; }
@@ -36,6 +41,7 @@ public:
 
 private:
     bool recording_ = false;
+    bool needsFrame_ = false;
     int32_t imagesCount_ = 0;
     int32_t textsCount_ = 0;
     int32_t lastImages_ = 0;

@@ -3,8 +3,8 @@
 
 namespace bingo {
 
-void RunFrames(SdlWindow& window, Stage& stage, FrameLoopHooks /*hooks*/) {
-    RunWindowLoop(window, stage);
+void RunFrames(SdlWindow& window, Stage& stage, FrameLoopHooks hooks) {
+    RunWindowLoop(window, stage, hooks.eachSecond);
 }
 
 }  // namespace bingo

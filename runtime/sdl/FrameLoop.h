@@ -20,6 +20,8 @@ struct FrameLoopHooks {
     /// The window-pixel centre of the shown button a press-script word names ("menu.play");
     /// nothing when it names none or the button is not shown.
     std::function<std::optional<Vec2>(std::string_view word)> locate;
+    /// Called about once a second, for a debug-log line of the frame rate; may be empty.
+    std::function<void()> eachSecond;
 };
 
 /// Runs the stage's frames on the window: input, one stage frame with the measured frame time

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/sdl/PlainCopy.h"
+
 namespace bingo {
 
 std::size_t ScaledTextures::Hash::operator()(const Key& k) const {
@@ -16,7 +18,15 @@ std::size_t ScaledTextures::Hash::operator()(const Key& k) const {
 }
 
 ScaledTextures::ScaledTextures(SDL_Renderer* renderer, int64_t budgetBytes, int32_t keepFrames)
-    : renderer_(renderer), budget_(budgetBytes), keepFrames_(keepFrames) {}
+    : renderer_(renderer),
+      baseBudget_(budgetBytes),
+      budget_(budgetBytes),
+      keepFrames_(keepFrames) {}
+
+void ScaledTextures::FitScreen(int32_t width, int32_t height) {
+    const int64_t screen = static_cast<int64_t>(std::max(width, 0)) * std::max(height, 0) * 4;
+    budget_ = std::max(baseBudget_, kScreens * screen);
+}
 
 ScaledTextures::~ScaledTextures() {
     for (auto& [key, entry] : entries_) {
@@ -58,27 +68,9 @@ SDL_Texture* ScaledTextures::Make(SDL_Texture* source, int32_t width, int32_t he
     if (copy == nullptr) {
         return nullptr;
     }
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureBlendMode(source, &blend);
-    SDL_GetTextureColorMod(source, &r, &g, &b);
-    SDL_GetTextureAlphaMod(source, &a);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
     // A plain scaled copy onto a picture of the drawn size: the same scaling the renderer
     // does on its way to a blended, tinted copy.
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    const bool drawn = SDL_SetRenderTarget(renderer_, copy) == 0 &&
-                       SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetTextureBlendMode(source, blend);
-    SDL_SetTextureColorMod(source, r, g, b);
-    SDL_SetTextureAlphaMod(source, a);
-    if (!drawn) {
+    if (!PlainCopy::Draw(renderer_, source, copy)) {
         SDL_DestroyTexture(copy);
         return nullptr;
     }

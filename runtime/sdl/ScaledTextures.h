@@ -13,7 +13,9 @@ namespace bingo {
 /// software renderer copies them pixel for pixel instead of scaling them in every frame. A
 /// copy is made exactly as the renderer would scale the texture while drawing it, so the
 /// picture does not change. Copies unused for a while, and the oldest beyond a memory
-/// budget, are released.
+/// budget, are released. The budget grows with the screen (FitScreen): the copies a screen
+/// needs grow with its pixels, and a budget smaller than them would release and make copies
+/// again in every changed frame.
 class ScaledTextures {
 public:
     explicit ScaledTextures(SDL_Renderer* renderer, int64_t budgetBytes = int64_t{32} << 20,
@@ -34,8 +36,15 @@ public:
     /// used ones (not those of this frame) while the copies take more than the budget.
     void EndFrame();
 
+    /// Copies of a screen's worth of pixels the budget holds at least.
+    static constexpr int64_t kScreens = 4;
+    /// Sizes the budget for a target of width x height pixels: kScreens screens' worth, at
+    /// least the budget given at construction (which suits a 1920 x 1080 screen).
+    void FitScreen(int32_t width, int32_t height);
+
     std::size_t Size() const { return entries_.size(); }
     int64_t Bytes() const { return bytes_; }
+    int64_t Budget() const { return budget_; }
 
 private:
     struct Key {
@@ -58,6 +67,7 @@ private:
     void TrimToBudget();
 
     SDL_Renderer* renderer_;
+    int64_t baseBudget_;
     int64_t budget_;
     int32_t keepFrames_;
     int64_t frame_ = 0;

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "runtime/sdl/DrawListDiff.h"
+#include "runtime/sdl/PlainCopy.h"
 #include "runtime/sdl/RendererChoice.h"
 #include "runtime/sdl/SdlSpriteCatalog.h"
+#include "runtime/sdl/TurnedQuad.h"
 
 namespace bingo {
 
@@ -104,6 +107,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const SdlSpriteCatalog& sprites, 
         targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     }
     vsync_ = RendererChoice::PresentsWithVsync(renderer_);
+    settings_.turned = settings_.turned && TurnedQuad::MatchesThisSdl();
     if (software_) {
         keep_ = Keep::Surface;
     } else if (targets) {
@@ -114,6 +118,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const SdlSpriteCatalog& sprites, 
         SDL_AddEventWatch(&SdlPainter::WatchEvents, this);
     }
     texts_.SetReleaseListener([this](SDL_Texture* texture) { OnTextReleased(texture); });
+    texts_.SetKeep([this](SDL_Texture* texture) { return Shows(texture); });
     lastFrameEnd_ = SDL_GetPerformanceCounter();
 }
 
@@ -123,6 +128,9 @@ SdlPainter::~SdlPainter() {
     }
     if (frame_ != nullptr) {
         SDL_DestroyTexture(frame_);
+    }
+    for (auto& [texture, pixels] : pixels_) {
+        SDL_FreeSurface(pixels);
     }
     for (SDL_Texture* texture : textures_) {
         if (texture != nullptr) {
@@ -159,9 +167,52 @@ void SdlPainter::BeginFrame(int32_t width, int32_t height) {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != width_ || h != height_) {
+        scaled_.FitScreen(w, h);
+    }
     width_ = w;
     height_ = h;
     quads_.clear();
+    ++frameId_;
+    sameSize_ = width_ == shownWidth_ && height_ == shownHeight_;
+}
+
+bool SdlPainter::Reuse(const DrawSlot& slot) {
+    if (!settings_.reuse || !slot.same || !sameSize_ || slot.id >= slots_.size()) {
+        return false;
+    }
+    SlotQuads& kept = slots_[slot.id];
+    if (kept.frame != shownId_ || kept.first + kept.count > shown_.size()) {
+        return false;
+    }
+    const auto first = static_cast<uint32_t>(quads_.size());
+    quads_.insert(quads_.end(), shown_.begin() + kept.first,
+                  shown_.begin() + kept.first + kept.count);
+    kept = {first, kept.count, frameId_};
+    return true;
+}
+
+void SdlPainter::Remember(const DrawSlot& slot, size_t first) {
+    if (slot.id == 0) {
+        return;
+    }
+    if (slot.id >= slots_.size()) {
+        slots_.resize(std::max<size_t>(slot.id + 1, slots_.size() * 2));
+    }
+    slots_[slot.id] = {static_cast<uint32_t>(first), static_cast<uint32_t>(quads_.size() - first),
+                       frameId_};
+}
+
+bool SdlPainter::Shows(SDL_Texture* texture) {
+    if (texturesOf_ != shownId_ || shownTextures_.empty()) {
+        shownTextures_.clear();
+        for (const PaintQuad& q : shown_) {
+            shownTextures_.push_back(q.texture);
+        }
+        std::sort(shownTextures_.begin(), shownTextures_.end());
+        texturesOf_ = shownId_;
+    }
+    return std::binary_search(shownTextures_.begin(), shownTextures_.end(), texture);
 }
 
 void SdlPainter::Add(SDL_Texture* texture, float cx, float cy, const float right[2],
@@ -219,6 +270,15 @@ void SdlPainter::Add(SDL_Texture* texture, float cx, float cy, const float right
     quads_.push_back(q);
 }
 void SdlPainter::DrawImage(const ImageDraw& image) {
+    if (Reuse(image.slot)) {
+        return;
+    }
+    const size_t first = quads_.size();
+    DrawImageQuads(image);
+    Remember(image.slot, first);
+}
+
+void SdlPainter::DrawImageQuads(const ImageDraw& image) {
     bool opaque = false;
     SDL_Texture* texture = TextureOf(image.sprite, &opaque);
     Frame frame;
@@ -253,6 +313,15 @@ void SdlPainter::DrawImage(const ImageDraw& image) {
 }
 
 void SdlPainter::DrawText(const TextDraw& text) {
+    if (Reuse(text.slot)) {
+        return;
+    }
+    const size_t first = quads_.size();
+    DrawTextQuads(text);
+    Remember(text.slot, first);
+}
+
+void SdlPainter::DrawTextQuads(const TextDraw& text) {
     Frame frame;
     if (!FrameOf(text.quad, text.toPixels, &frame)) {
         return;
@@ -266,7 +335,7 @@ void SdlPainter::DrawText(const TextDraw& text) {
             std::max(std::fabs(text.outline->distance.x), std::fabs(text.outline->distance.y));
         style.outlinePixels = std::max<int32_t>(1, static_cast<int32_t>(std::lround(d)));
     }
-    const RenderedText* rendered = texts_.Get(text.text, style);
+    const RenderedText* rendered = texts_.Get(text.text, text.textHash, style);
     if (rendered == nullptr) {
         return;
     }
@@ -320,6 +389,8 @@ void SdlPainter::EndFrame() {
         shownWidth_ = width_;
         shownHeight_ = height_;
     }
+    // Either way shown_ now holds this frame's quads, in the places the slots name.
+    shownId_ = frameId_;
     lastFrameEnd_ = SDL_GetPerformanceCounter();
     texts_.EndFrame();
     scaled_.EndFrame();
@@ -355,6 +426,10 @@ bool SdlPainter::FrameReady() {
 
 void SdlPainter::OnTextReleased(SDL_Texture* texture) {
     scaled_.Forget(texture);
+    if (auto it = pixels_.find(texture); it != pixels_.end()) {
+        SDL_FreeSurface(it->second);
+        pixels_.erase(it);
+    }
     // A frame still showing it could not be compared safely with one drawn from a new texture
     // at the same address. The cache keeps texts that are drawn, so this is only a guard.
     for (const PaintQuad& q : shown_) {
@@ -392,6 +467,7 @@ void SdlPainter::DrawRect(const PixelRect& rect, bool whole) {
         }
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    clip_ = whole ? PixelRect{0, 0, width_, height_} : rect;
     if (whole) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
@@ -466,6 +542,9 @@ SDL_Texture* SdlPainter::DrawnTexture(size_t index) {
     }
     PaintQuad& q = quads_[index];
     SDL_Texture* texture = q.texture;
+    if (Turned(q)) {
+        PixelsOf(texture);  // made here: it switches the target
+    }
     if (software_ && q.upright && settings_.prescale) {
         texture = scaled_.Get(q.texture, q.bounds.w, q.bounds.h);
         if (texture == nullptr) {
@@ -477,13 +556,62 @@ SDL_Texture* SdlPainter::DrawnTexture(size_t index) {
     return texture;
 }
 
+bool SdlPainter::Turned(const PaintQuad& q) const {
+    return !q.upright && !q.opaque && software_ && settings_.turned &&
+           (picture_ != nullptr || window_ != nullptr) && TurnedQuad::DrawnAsTriangles(q.x, q.y);
+}
+
+SDL_Surface* SdlPainter::PixelsOf(SDL_Texture* texture) {
+    if (auto it = pixels_.find(texture); it != pixels_.end()) {
+        return it->second;
+    }
+    // Read back through a picture of the texture's own size, copied without blending.
+    int w = 0;
+    int h = 0;
+    SDL_Surface* pixels = nullptr;
+    SDL_Texture* copy = nullptr;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w > 0 && h > 0) {
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        copy =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    }
+    if (pixels != nullptr &&
+        (copy == nullptr || !PlainCopy::Draw(renderer_, texture, copy, pixels))) {
+        SDL_FreeSurface(pixels);
+        pixels = nullptr;
+    }
+    if (copy != nullptr) {
+        SDL_DestroyTexture(copy);
+    }
+    pixels_.emplace(texture, pixels);  // null too: not tried again
+    return pixels;
+}
+
+bool SdlPainter::SubmitTurned(const PaintQuad& q) {
+    SDL_Surface* target = picture_ != nullptr ? picture_ : SDL_GetWindowSurface(window_);
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    auto it = pixels_.find(q.texture);
+    if (target == nullptr || scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 ||
+        viewport.y != 0 || it == pixels_.end() || it->second == nullptr) {
+        return false;
+    }
+    SDL_RenderFlush(renderer_);  // what the renderer holds is drawn first
+    return TurnedQuad::Blend(it->second, target, clip_, q.x, q.y, q.color);
+}
+
 void SdlPainter::SubmitOne(size_t index) {
     const PaintQuad& q = quads_[index];
     SDL_Texture* texture = drawn_[index];
     // Upright and unmirrored, as most elements are: a plain copy, which the software renderer
     // blits far faster than it rasterises two triangles.
     if (!q.upright) {
-        SubmitRun(&index, &index + 1);
+        if (!Turned(q) || !SubmitTurned(q)) {
+            SubmitRun(&index, &index + 1);
+        }
         return;
     }
     SDL_SetTextureBlendMode(texture, BlendOf(q));
@@ -540,8 +668,7 @@ void SdlPainter::WaitOutRefresh() {
 }
 
 SDL_Texture* SdlPainter::TextureOf(Sprite sprite, bool* opaque) {
-    SDL_Surface* picture = sprites_.Picture(sprite);
-    if (picture == nullptr) {
+    if (sprite.id < 0 || sprite.id >= sprites_.Count()) {
         return nullptr;
     }
     const auto index = static_cast<size_t>(sprite.id);
@@ -550,15 +677,21 @@ SDL_Texture* SdlPainter::TextureOf(Sprite sprite, bool* opaque) {
         opaque_.resize(textures_.size(), 0);
     }
     SDL_Texture*& texture = textures_[index];
-    if (texture == nullptr) {
+    if (texture == nullptr && opaque_[index] != kNoPicture) {
+        SDL_Surface* picture = sprites_.Picture(sprite);
+        if (picture == nullptr) {
+            opaque_[index] = kNoPicture;  // not asked for again in every frame
+            return nullptr;
+        }
         texture = SDL_CreateTextureFromSurface(renderer_, picture);
         if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             opaque_[index] = Opaque(picture) ? 1 : 0;
+            sprites_.LetGo(sprite);  // the texture holds the pixels now
         }
     }
-    *opaque = opaque_[index] != 0;
+    *opaque = opaque_[index] == 1;
     return texture;
 }
 

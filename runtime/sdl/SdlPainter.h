@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Painter.h"
@@ -38,6 +39,10 @@ class SdlSpriteCatalog;
 /// On the software renderer, pictures drawn upright at a size other than their own are scaled
 /// once to that size and kept (ScaledTextures): the same pixels the renderer would make in
 /// every frame, for a plain copy's cost, and a copy can be clipped without moving a pixel.
+///
+/// A draw that the stage marks as the same as in the last frame (DrawSlot) takes the quads
+/// made of it then, without looking its text or picture up again. Texts that the kept frame
+/// shows stay in the text cache however long ago they were looked up.
 class SdlPainter final : public Painter {
 public:
     struct Settings {
@@ -46,6 +51,11 @@ public:
         bool partial = true;
         /// On the software renderer, scale pictures once to their drawn size.
         bool prescale = true;
+        /// Take the quads of a draw the stage marks unchanged from the last frame.
+        bool reuse = true;
+        /// On the software renderer, blend turned quads onto its picture here (TurnedQuad),
+        /// pixel for pixel as the renderer would, instead of through the renderer.
+        bool turned = true;
     };
 
     /// Neither the renderer nor the catalogue is owned; both must outlive the painter.
@@ -60,6 +70,7 @@ public:
     void DrawImage(const ImageDraw& image) override;
     void DrawText(const TextDraw& text) override;
     void EndFrame() override;
+    bool NeedsFrame() const override { return invalid_; }
 
     /// Rendered texts kept for later frames.
     const TextCache& Texts() const { return texts_; }
@@ -69,6 +80,10 @@ public:
     /// Draws the next frame whole even if it matches the last one (the target lost its
     /// picture). Window exposures and lost render targets do this by themselves.
     void Invalidate() { invalid_ = true; }
+
+    /// The picture a software renderer made by SDL_CreateSoftwareRenderer draws on, so that
+    /// turned quads can be blended onto it directly (a window's is found by itself). Not owned.
+    void DrawsOn(SDL_Surface* picture) { picture_ = picture; }
 
     /// Frames drawn and presented so far; frames that matched the last one do not count.
     int64_t PresentedFrames() const { return presented_; }
@@ -98,8 +113,21 @@ private:
         None,     // nothing does: every changed frame is drawn whole
     };
 
+    // Where the quads of a named draw went in the frame `frame`.
+    struct SlotQuads {
+        uint32_t first = 0;
+        uint32_t count = 0;
+        uint64_t frame = 0;
+    };
+
     static int WatchEvents(void* painter, SDL_Event* event);
 
+    bool Reuse(const DrawSlot& slot);
+    void Remember(const DrawSlot& slot, size_t first);
+    bool Shows(SDL_Texture* texture);
+
+    void DrawImageQuads(const ImageDraw& image);
+    void DrawTextQuads(const TextDraw& text);
     SDL_Texture* TextureOf(Sprite sprite, bool* opaque);
     void Add(SDL_Texture* texture, float cx, float cy, const float right[2], const float down[2],
              float left, float top, float width, float height, const uint8_t color[4],
@@ -110,6 +138,9 @@ private:
     void DrawRect(const PixelRect& rect, bool whole);
     void Present();
     SDL_Texture* DrawnTexture(size_t index);
+    bool Turned(const PaintQuad& q) const;
+    SDL_Surface* PixelsOf(SDL_Texture* texture);
+    bool SubmitTurned(const PaintQuad& q);
     void SubmitOne(size_t index);
     void SubmitRun(const size_t* begin, const size_t* end);
     void WaitOutRefresh();
@@ -120,9 +151,10 @@ private:
     Settings settings_;
     TextCache texts_;
     ScaledTextures scaled_;
-    std::vector<SDL_Texture*> textures_;  // by sprite id, made on first use
-    std::vector<uint8_t> opaque_;         // by sprite id: the picture has no see-through pixel
-    bool software_ = false;               // blits upright quads; others take one batch a texture
+    std::vector<SDL_Texture*> textures_;      // by sprite id, made on first use
+    std::vector<uint8_t> opaque_;             // by sprite id: 1 when it has no see-through pixel
+    static constexpr uint8_t kNoPicture = 2;  // its picture could not be had
+    bool software_ = false;  // blits upright quads; others take one batch a texture
     bool vsync_ = false;
     SDL_Window* window_ = nullptr;
     Keep keep_ = Keep::None;
@@ -130,10 +162,16 @@ private:
     int32_t frameWidth_ = 0;
     int32_t frameHeight_ = 0;
 
-    std::vector<PaintQuad> quads_;  // the frame being collected
-    std::vector<PaintQuad> shown_;  // the last frame drawn
-    DirtyRegion region_;            // what the frame being drawn draws again
-    int32_t width_ = 0;             // of the target, this frame and the last one drawn
+    std::vector<PaintQuad> quads_;             // the frame being collected
+    std::vector<PaintQuad> shown_;             // the last frame drawn
+    std::vector<SlotQuads> slots_;             // by draw slot id
+    uint64_t frameId_ = 0;                     // of the frame being collected
+    uint64_t shownId_ = 0;                     // of the frame whose quads shown_ holds
+    bool sameSize_ = false;                    // the target has the size of the frame in shown_
+    std::vector<SDL_Texture*> shownTextures_;  // of shown_, sorted; made when asked for
+    uint64_t texturesOf_ = 0;                  // the frame shownTextures_ was made for
+    DirtyRegion region_;                       // what the frame being drawn draws again
+    int32_t width_ = 0;                        // of the target, this frame and the last one drawn
     int32_t height_ = 0;
     int32_t shownWidth_ = -1;
     int32_t shownHeight_ = -1;
@@ -141,6 +179,9 @@ private:
     int64_t presented_ = 0;
     uint64_t lastFrameEnd_ = 0;  // performance counter
 
+    SDL_Surface* picture_ = nullptr;  // what the software renderer draws on, if known
+    PixelRect clip_;                  // the rectangle being drawn
+    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;  // of textures drawn turned
     std::vector<SDL_Texture*> drawn_;  // by quad: the texture it is drawn from, or null
     std::vector<size_t> touching_;     // quads meeting the rectangle being drawn
     std::vector<float> xy_;            // batch buffers, reused

@@ -20,14 +20,18 @@ Sprite SdlSpriteCatalog::Load(const std::string& name) {
         return it->second;
     }
     const std::string path = folder_ + "/" + name + ".png";
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface == nullptr) {
+    SDL_Surface* picture = Read(path);
+    if (picture == nullptr) {
         // A missing picture leaves the entry empty, as a partial art set would; remembered so
         // that asking again does not touch the disk.
         byName_.emplace(name, Sprite{});
         return {};
     }
-    return Add(name, surface);
+    const Sprite sprite{static_cast<int32_t>(surfaces_.size()), picture->w, picture->h};
+    surfaces_.push_back(picture);
+    paths_.push_back(path);
+    byName_[name] = sprite;
+    return sprite;
 }
 
 Sprite SdlSpriteCatalog::Add(const std::string& name, SDL_Surface* surface) {
@@ -38,15 +42,13 @@ Sprite SdlSpriteCatalog::Add(const std::string& name, SDL_Surface* surface) {
         SDL_FreeSurface(surface);
         return it->second;
     }
-    // One pixel format for every picture keeps blits on the fast path.
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
+    SDL_Surface* picture = Converted(surface);
     if (picture == nullptr) {
         return {};
     }
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
     const Sprite sprite{static_cast<int32_t>(surfaces_.size()), picture->w, picture->h};
     surfaces_.push_back(picture);
+    paths_.emplace_back();
     byName_[name] = sprite;
     return sprite;
 }
@@ -55,7 +57,39 @@ SDL_Surface* SdlSpriteCatalog::Picture(Sprite sprite) const {
     if (sprite.id < 0 || sprite.id >= Count()) {
         return nullptr;
     }
-    return surfaces_[static_cast<size_t>(sprite.id)];
+    const auto index = static_cast<size_t>(sprite.id);
+    if (surfaces_[index] == nullptr && !paths_[index].empty()) {
+        surfaces_[index] = Read(paths_[index]);
+    }
+    return surfaces_[index];
+}
+
+void SdlSpriteCatalog::LetGo(Sprite sprite) const {
+    if (sprite.id < 0 || sprite.id >= Count()) {
+        return;
+    }
+    const auto index = static_cast<size_t>(sprite.id);
+    if (!paths_[index].empty() && surfaces_[index] != nullptr) {
+        SDL_FreeSurface(surfaces_[index]);
+        surfaces_[index] = nullptr;
+    }
+}
+
+SDL_Surface* SdlSpriteCatalog::Read(const std::string& path) {
+    return Converted(IMG_Load(path.c_str()));
+}
+
+SDL_Surface* SdlSpriteCatalog::Converted(SDL_Surface* surface) {
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    // One pixel format for every picture keeps blits on the fast path.
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (picture != nullptr) {
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+    }
+    return picture;
 }
 
 }  // namespace bingo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/Stage.h"
+#include "runtime/sdl/FramePacer.h"
 #include "runtime/sdl/SdlWindowManager.h"
 
 namespace bingo {
@@ -188,6 +189,18 @@ bool SdlWindow::IsFullScreen() const {
                     : ownFullScreen_;
 }
 
+double SdlWindow::PacedFrame() const {
+    if (!vsync_) {
+        return kPacedFrame;
+    }
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        return 1.0 / static_cast<double>(mode.refresh_rate);
+    }
+    return kPacedFrame;
+}
+
 std::string SdlWindow::RendererName() const {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr) {
@@ -349,26 +362,57 @@ bool SdlWindow::Pump(Stage& stage) {
     return !closed_;
 }
 
-void RunWindowLoop(SdlWindow& window, Stage& stage) {
+void RunWindowLoop(SdlWindow& window, Stage& stage, const std::function<void()>& eachSecond) {
     int32_t width = 0;
     int32_t height = 0;
     window.PixelSize(&width, &height);
     stage.SetScreenSize(width, height);
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    // A task posted from another thread wakes a loop asleep in SDL_WaitEventTimeout.
+    stage.SetWake([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
+    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto seconds = [frequency](Uint64 from, Uint64 to) {
+        return static_cast<double>(to - from) / frequency;
+    };
+    const FramePacer pacer(window.PacedFrame());
+    Uint64 last = SDL_GetPerformanceCounter();  // where the next frame's time starts
+    Uint64 second = last;
+    double longest = kMaxFrameTime;
     while (!stage.QuitRequested()) {
         window.Pump(stage);
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / frequency;
+        const double elapsed = seconds(last, now);
         last = now;
-        stage.Frame(std::min(static_cast<float>(elapsed), kMaxFrameTime));
-        if (!window.HasVsync()) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < kPacedFrame) {
-                SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000.0));
+        stage.Frame(static_cast<float>(std::min(elapsed, longest)));
+        longest = kMaxFrameTime;
+        if (eachSecond && seconds(second, now) >= 1.0) {
+            eachSecond();
+            second = now;
+        }
+        const FramePacer::Wait wait =
+            pacer.After(seconds(now, SDL_GetPerformanceCounter()),
+                        window.HasVsync() && stage.Drew(), stage.QuietFor());
+        if (!wait.sleep) {
+            if (wait.seconds > 0.0) {
+                SDL_Delay(static_cast<Uint32>(wait.seconds * 1000.0));
             }
+            continue;
+        }
+        const bool woken =
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.seconds * 1000.0)) == 1;
+        const Uint64 awake = SDL_GetPerformanceCounter();
+        const double slept = seconds(now, awake);
+        longest = slept + kMaxFrameTime;  // the frames slept through are game time
+        const double catchUp = woken ? pacer.CatchUp(slept) : 0.0;
+        if (catchUp > 0.0) {
+            stage.Frame(static_cast<float>(catchUp));
+            last = now + static_cast<Uint64>(catchUp * frequency);
         }
     }
+    stage.SetWake({});
 }
 
 }  // namespace bingo

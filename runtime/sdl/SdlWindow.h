@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,8 @@ public:
 
     /// Presents at the display's refresh rate (otherwise the loop paces itself).
     bool HasVsync() const { return vsync_; }
+    /// Seconds a frame lasts: the display's refresh with vsync, 1/60 without.
+    double PacedFrame() const;
 
     /// SDL's name of the renderer drawing the window ("opengl", "software", ...).
     std::string RendererName() const;
@@ -99,7 +102,12 @@ private:
 
 /// Runs frames on the stage until it is asked to quit or the window closes: input, one
 /// stage frame with the measured frame time (capped, so a stall does not leap the game
-/// ahead), present. The stage's painter must draw on the window's renderer.
-void RunWindowLoop(SdlWindow& window, Stage& stage);
+/// ahead), present. The stage's painter must draw on the window's renderer. Frames come at the
+/// display's rate with vsync, 60 a second without; frames that the stage says would change
+/// nothing are slept through (FramePacer), and input or a posted task wakes the loop. The
+/// frames slept through are run as one, before the input is taken, so timers see the time
+/// that passed and input meets a frame of the usual length. `eachSecond`, when set, is called
+/// about once a second.
+void RunWindowLoop(SdlWindow& window, Stage& stage, const std::function<void()>& eachSecond = {});
 
 }  // namespace bingo

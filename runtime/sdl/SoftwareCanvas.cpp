@@ -90,6 +90,7 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int32_t width, int32_t he
         return nullptr;
     }
     canvas->painter_ = std::make_unique<SdlPainter>(canvas->renderer_, sprites, std::move(fonts));
+    canvas->painter_->DrawsOn(canvas->surface_);
     return canvas;
 }
 

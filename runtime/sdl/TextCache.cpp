@@ -34,8 +34,8 @@ int WrappedAlign(int32_t lineAlign) {
 
 }  // namespace
 
-std::size_t TextCache::Hash::Of(std::string_view text, const TextStyle& s) {
-    std::size_t h = std::hash<std::string_view>{}(text);
+std::size_t TextCache::Hash::Of(std::size_t textHash, const TextStyle& s) {
+    std::size_t h = textHash;
     const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
     mix(static_cast<std::size_t>(s.pixelSize));
     mix(static_cast<std::size_t>(s.bold));
@@ -56,18 +56,22 @@ TextCache::~TextCache() {
     }
 }
 
-const RenderedText* TextCache::Get(std::string_view utf8, const TextStyle& style) {
+const RenderedText* TextCache::Get(std::string_view utf8, std::size_t textHash,
+                                   const TextStyle& style) {
     if (utf8.empty() || style.pixelSize <= 0) {
         return nullptr;
     }
-    auto it = entries_.find(KeyView{utf8, style});
+    if (textHash == 0) {
+        textHash = std::hash<std::string_view>{}(utf8);
+    }
+    auto it = entries_.find(KeyView{utf8, textHash, style});
     if (it == entries_.end()) {
         Entry entry;
         if (!Rasterise(utf8, style, &entry.text)) {
             return nullptr;
         }
         ++rasterised_;
-        it = entries_.emplace(Key{std::string(utf8), style}, entry).first;
+        it = entries_.emplace(Key{std::string(utf8), textHash, style}, entry).first;
     }
     it->second.lastUsed = frame_;
     return &it->second.text;
@@ -80,6 +84,11 @@ void TextCache::EndFrame() {
         return;
     }
     for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > keepFrames_ && keep_ &&
+            (keep_(it->second.text.fill) ||
+             (it->second.text.outline != nullptr && keep_(it->second.text.outline)))) {
+            it->second.lastUsed = frame_;  // on show: asked again after another while
+        }
         if (frame_ - it->second.lastUsed > keepFrames_) {
             Release(it->second.text, true);
             it = entries_.erase(it);

@@ -38,7 +38,8 @@ struct RenderedText {
 };
 
 /// Rendered texts of one renderer, kept while they are drawn, so a steady frame rasterises and
-/// allocates nothing. An entry that has not been drawn for `keepFrames` frames is released.
+/// allocates nothing. An entry that has not been looked up for `keepFrames` frames is
+/// released, unless its owner says it still shows it.
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, FontFiles fonts, int32_t keepFrames = 180);
@@ -48,7 +49,12 @@ public:
 
     /// The text rasterised in `style`, from the cache when it is there. Nothing for an empty
     /// text or when the font or the rasteriser fails.
-    const RenderedText* Get(std::string_view utf8, const TextStyle& style);
+    const RenderedText* Get(std::string_view utf8, const TextStyle& style) {
+        return Get(utf8, 0, style);
+    }
+    /// The same, with std::hash of the text worked out by the caller (0: not known), so a
+    /// text looked up in every frame is not hashed in every frame.
+    const RenderedText* Get(std::string_view utf8, std::size_t textHash, const TextStyle& style);
 
     /// Ends a frame: advances the frame count and releases entries and fonts left unused.
     void EndFrame();
@@ -64,27 +70,34 @@ public:
         onRelease_ = std::move(listener);
     }
 
+    /// Asked, for each texture of an entry left unused long enough to be released, whether
+    /// it is still on show (drawn from a kept frame without a look-up): then it stays.
+    void SetKeep(std::function<bool(SDL_Texture*)> keep) { keep_ = std::move(keep); }
+
 private:
     struct Key {
         std::string text;
+        std::size_t textHash;  // std::hash of text
         TextStyle style;
     };
     struct KeyView {
         std::string_view text;
+        std::size_t textHash;
         TextStyle style;
     };
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(const Key& k) const { return Of(k.text, k.style); }
-        std::size_t operator()(const KeyView& k) const { return Of(k.text, k.style); }
-        static std::size_t Of(std::string_view text, const TextStyle& s);
+        std::size_t operator()(const Key& k) const { return Of(k.textHash, k.style); }
+        std::size_t operator()(const KeyView& k) const { return Of(k.textHash, k.style); }
+        static std::size_t Of(std::size_t textHash, const TextStyle& s);
     };
     struct Equal {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return a.text == b.text && a.style.pixelSize == b.style.pixelSize &&
-                   a.style.bold == b.style.bold && a.style.outlinePixels == b.style.outlinePixels &&
+            return a.textHash == b.textHash && a.text == b.text &&
+                   a.style.pixelSize == b.style.pixelSize && a.style.bold == b.style.bold &&
+                   a.style.outlinePixels == b.style.outlinePixels &&
                    a.style.lineAlign == b.style.lineAlign;
         }
     };
@@ -110,6 +123,7 @@ private:
     std::map<std::pair<int32_t, bool>, Font> fontHandles_;
     std::string scratch_;  // null-terminated copy for the C interface, reused
     std::function<void(SDL_Texture*)> onRelease_;
+    std::function<bool(SDL_Texture*)> keep_;
 };
 
 }  // namespace bingo

@@ -500,5 +500,24 @@ TEST(QuitSignalsTest, ASignalBecomesTheStagesQuitInTheNextFrame) {
     std::signal(SIGINT, SIG_DFL);
 }
 
+// What lets the window's loop sleep through frames: quiet on the menu until input comes,
+// quiet on the play screen until the next step of its idle animation, never while balls drop.
+TEST_F(GameSceneTest, TheLoopMaySleepOnTheMenuAndBetweenTheIdleStepsButNotInADrop) {
+    GameSettings settings;
+    settings.noAds = true;
+    Build(settings);
+    rt->Step(120);  // the failed advert loads are over
+    EXPECT_GT(rt->GetStage().QuietFor(), 10.0) << "menu";
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    rt->Step(5);
+    const double quiet = rt->GetStage().QuietFor();
+    EXPECT_GT(quiet, 0.0) << "play screen";
+    EXPECT_LE(quiet, 1.0) << "play screen";
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));
+    rt->Step(30);
+    ASSERT_TRUE(scene->Game().ballDropping);
+    EXPECT_EQ(rt->GetStage().QuietFor(), 0.0) << "drop";
+}
+
 }  // namespace
 }  // namespace bingo

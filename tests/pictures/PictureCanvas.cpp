@@ -261,8 +261,8 @@ void PictureCanvas::SaveEnlarged(const std::string& name, std::initializer_list<
     stage_->Frame(0.0f);
     Save(name);
     for (const Placed& p : placed) {
-        p.element->position = p.position;
-        p.element->scale = p.scale;
+        p.element->SetPosition(p.position);
+        p.element->SetScale(p.scale);
     }
 }
 

@@ -276,7 +276,7 @@ TEST_F(BingoBallTest, DistanceBeyondTheTrackLeavesTheBallAtItsLastPlace) {
 TEST_F(BingoBallTest, ResetParksTheBallAndEndsItsMotion) {
     ball->Init(tracks[0], 1560.0f, kSpeed, 0.0f, 0.0f);
     runtime.Step(3);
-    ball->GetElement().rotation = 30.0f;
+    ball->GetElement().SetRotation(30.0f);
     ball->ResetBall();
     EXPECT_EQ(ball->bingoTrack, nullptr);
     EXPECT_EQ(Where(), (Vec3{1289.0f, -401.0f, 0.0f}));

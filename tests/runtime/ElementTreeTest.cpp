@@ -46,7 +46,7 @@ TEST(ElementTree, CloneCopiesSubtreeAndRemapsReferencesInsideIt) {
     Element& outside = root.AddChild("outside");
     Element& ball = root.AddChild("ball");
     ball.SetPosition(10, 20, 3);
-    ball.rotation = 45;
+    ball.SetRotation(45);
     ball.SetScale(2, 3);
     ball.image = Image{Sprite{7, 8, 8}, Color{1, 0, 0, 1}};
     ball.button = Button{false, {}};

@@ -32,7 +32,7 @@ TEST_P(RotatedScaledButton, HitsOnlyItsTurnedRectangle) {
     Element& button = parent.AddChild();
     button.SetSize(200, 40);
     button.SetScale(1.5f, 2.0f);
-    button.rotation = 90;
+    button.SetRotation(90);
     int clicks = 0;
     button.button = Button{true, [&] { ++clicks; }};
 

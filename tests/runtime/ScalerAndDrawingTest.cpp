@@ -42,12 +42,12 @@ TEST(Drawing, WorldTransformComposesParentsAndTheScaler) {
     rt.Painter().SetRecording(true);
     Element& holder = rt.Root().AddChild();
     holder.SetPosition(300, -150);
-    holder.rotation = 90;
+    holder.SetRotation(90);
     holder.SetScale(2, 2);
     Element& ball = holder.AddChild();
     ball.SetPosition(30, 0);  // 60 units up once the parent turns and scales it
     ball.SetSize(60, 30);
-    ball.rotation = 30;
+    ball.SetRotation(30);
     ball.image = Image{rt.Sprites().Load("ball"), Color{1, 0, 0, 0.5f}};
     rt.Step();
 
@@ -73,7 +73,7 @@ TEST(Drawing, MirroredElementKeepsItsAngleAndSaysMirrored) {
     rt.Painter().SetRecording(true);
     Element& e = rt.Root().AddChild();
     e.SetScale(-1, 1);
-    e.rotation = 20;
+    e.SetRotation(20);
     e.image = Image{rt.Sprites().Load("arrow"), {}};
     rt.Step();
     ASSERT_EQ(rt.Painter().Images().size(), 1u);

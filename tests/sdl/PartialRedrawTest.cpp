@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -32,11 +33,48 @@ namespace {
 // Its first hand ends in the extra phase, and the first extra ball bought is covered.
 constexpr uint64_t kSeedScratch = 1034;
 
+bool SameEffect(const std::optional<Effect>& x, const std::optional<Effect>& y) {
+    return x.has_value() == y.has_value() &&
+           (!x || (x->color == y->color && x->distance == y->distance));
+}
+
+// The same draws in the same order, whatever the painter is told about their slots.
+bool SameDraws(const RecordedFrame& x, const RecordedFrame& y) {
+    if (x.width != y.width || x.height != y.height || x.draws.size() != y.draws.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < x.draws.size(); ++i) {
+        const RecordedDraw& a = x.draws[i];
+        const RecordedDraw& b = y.draws[i];
+        if (a.isText != b.isText) {
+            return false;
+        }
+        const bool same =
+            a.isText
+                ? a.utf8 == b.utf8 && a.text.quad == b.text.quad &&
+                      a.text.toPixels == b.text.toPixels &&
+                      a.text.fontPixels == b.text.fontPixels &&
+                      a.text.stretchX == b.text.stretchX && a.text.color == b.text.color &&
+                      a.text.align == b.text.align && a.text.bold == b.text.bold &&
+                      SameEffect(a.text.outline, b.text.outline) &&
+                      SameEffect(a.text.shadow, b.text.shadow)
+                : a.image.sprite == b.image.sprite && a.image.quad == b.image.quad &&
+                      a.image.toPixels == b.image.toPixels && a.image.color == b.image.color &&
+                      a.image.disabled == b.image.disabled && a.image.pressed == b.image.pressed;
+        if (!same) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The real game in a window. Every frame the stage draws is recorded and drawn twice: by the
 // window's painter, which draws only what changed into the frame it keeps, and by a painter
 // that draws every frame whole the way frames were always drawn (on the software renderer:
-// every picture scaled as it is drawn, on a canvas of its own). The two pictures must agree
-// pixel for pixel.
+// every picture scaled as it is drawn, on a canvas of its own; neither reuses a draw the stage
+// calls unchanged). The two pictures must agree pixel for pixel. The stage itself lays out
+// only what changed, and does not draw at all when nothing did: each frame it hands over (or
+// the last one, when it hands over none) must be the frame worked out afresh from the tree.
 class PartialRedrawTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -55,7 +93,7 @@ protected:
     }
 
     // False when this renderer cannot be had here.
-    bool Open(RendererKind kind) {
+    bool Open(RendererKind kind, int32_t width = 640, int32_t height = 360) {
         kind_ = kind;
         auto found = FindFontFiles("", nullptr);
         if (!found) {
@@ -65,8 +103,8 @@ protected:
         fonts = *found;
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // presents need not wait for a refresh here
         SdlWindow::Options look;
-        look.width = 640;
-        look.height = 360;
+        look.width = width;
+        look.height = height;
         look.renderer = kind;
         window = SdlWindow::Create(look, nullptr);
         if (window == nullptr) {
@@ -83,8 +121,9 @@ protected:
         painter = std::make_unique<SdlPainter>(window->Renderer(), *sprites, fonts);
         if (kind == RendererKind::Accelerated) {
             // Its own kept frame on the same renderer, drawn whole every time.
-            reference = std::make_unique<SdlPainter>(window->Renderer(), *sprites, fonts,
-                                                     SdlPainter::Settings{false, true});
+            reference =
+                std::make_unique<SdlPainter>(window->Renderer(), *sprites, fonts,
+                                             SdlPainter::Settings{false, true, false, false});
         }
         stage = std::make_unique<Stage>();
         Sized();
@@ -109,8 +148,8 @@ protected:
             FreeCanvas();
             canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             canvasRenderer = SDL_CreateSoftwareRenderer(canvas);
-            reference = std::make_unique<SdlPainter>(canvasRenderer, *sprites, fonts,
-                                                     SdlPainter::Settings{false, false});
+            reference = std::make_unique<SdlPainter>(
+                canvasRenderer, *sprites, fonts, SdlPainter::Settings{false, false, false, false});
         }
     }
 
@@ -129,19 +168,33 @@ protected:
     void Frames(int32_t count) {
         for (int32_t i = 0; i < count && !HasFatalFailure(); ++i) {
             stage->Frame(1.0f / 60.0f);
-            const RecordedFrame& frame = recorder.Frames().back();
+            ++frames;
+            ASSERT_NO_FATAL_FAILURE(CompareWithFresh());
+            if (recorder.Frames().empty()) {
+                continue;  // nothing changed: the pictures stay as they are
+            }
+            last = std::move(recorder.Frames().back());
+            recorder.Frames().clear();
             const int64_t before = painter->PresentedFrames();
-            Replay(frame, *painter);
+            Replay(last, *painter);
             if (painter->PresentedFrames() > before) {
                 ++drawn;
-                const int64_t area = static_cast<int64_t>(frame.width) * frame.height;
+                const int64_t area = static_cast<int64_t>(last.width) * last.height;
                 inPart += painter->LastDrawnPixels() < area ? 1 : 0;
             }
-            ++frames;
-            Replay(frame, *reference);
+            Replay(last, *reference);
             Compare();
-            recorder.Frames().clear();
         }
+    }
+
+    // What the stage shows now, as it handed it over, against the tree drawn afresh.
+    void CompareWithFresh() {
+        RecordingPainter fresh;
+        stage->DrawWhole(fresh);
+        const RecordedFrame& shown = recorder.Frames().empty() ? last : recorder.Frames().back();
+        ASSERT_TRUE(SameDraws(shown, fresh.Frames().back()))
+            << "frame " << frames << " (" << scene->ShownScreen() << "): " << shown.draws.size()
+            << " draws kept, " << fresh.Frames().back().draws.size() << " worked out afresh";
     }
 
     // Runs frames that nobody sees, until `done` holds: the painters only meet the frame
@@ -267,6 +320,7 @@ protected:
     std::unique_ptr<Stage> stage;
     std::unique_ptr<GameScene> scene;
     RecordingPainter recorder;
+    RecordedFrame last;  // the last frame the stage handed over
     int32_t frames = 0;
     int32_t drawn = 0;   // frames the painter drew (the others matched the last one)
     int32_t inPart = 0;  // of those, frames it drew only in part
@@ -279,6 +333,19 @@ TEST_F(PartialRedrawTest, SoftwareWindowDrawsWhatAWholeRedrawDraws) {
     ASSERT_NO_FATAL_FAILURE(PlayTheSequence());
     // Most frames were drawn in part; otherwise the comparison proved little.
     EXPECT_GT(inPart, drawn * 3 / 4) << inPart << " of " << drawn << " drawn";
+}
+
+// At 3840 x 2160 the pictures scaled once take more than the budget a 1920 x 1080 screen
+// needs: the menu, the play screen and the start of a drop, with their balls rolling.
+TEST_F(PartialRedrawTest, SoftwareWindowDrawsWhatAWholeRedrawDrawsAt4K) {
+    ASSERT_TRUE(sdltest::StartDummySdl(false));
+    ASSERT_TRUE(Open(RendererKind::Software, 3840, 2160));
+    ASSERT_NO_FATAL_FAILURE(Frames(5));
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    ASSERT_NO_FATAL_FAILURE(Frames(5));
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));
+    ASSERT_NO_FATAL_FAILURE(Frames(25));
+    EXPECT_GT(inPart, drawn / 2) << inPart << " of " << drawn << " drawn";
 }
 
 TEST_F(PartialRedrawTest, AcceleratedRendererDrawsWhatAWholeRedrawDraws) {

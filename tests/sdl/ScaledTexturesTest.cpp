@@ -96,5 +96,24 @@ TEST_F(ScaledTexturesTest, KeepsOneCopyASizeWhileUsedAndLetsGoLater) {
     EXPECT_EQ(scaled.Size(), 0u);
 }
 
+TEST_F(ScaledTexturesTest, TheBudgetGrowsWithTheScreen) {
+    ScaledTextures scaled(renderer, 4000, 60);
+    scaled.FitScreen(10, 10);  // a small screen keeps the budget given
+    EXPECT_EQ(scaled.Budget(), 4000);
+    scaled.FitScreen(40, 20);  // a big one holds its screens' worth of copies
+    EXPECT_EQ(scaled.Budget(), ScaledTextures::kScreens * 40 * 20 * 4);
+    SDL_Texture* wide = scaled.Get(source, 40, 20);
+    scaled.EndFrame();
+    SDL_Texture* tall = scaled.Get(source, 20, 40);
+    scaled.EndFrame();
+    EXPECT_EQ(scaled.Size(), 2u);  // within it, both stay
+    EXPECT_EQ(scaled.Get(source, 40, 20), wide);
+    EXPECT_EQ(scaled.Get(source, 20, 40), tall);
+    scaled.EndFrame();
+    scaled.FitScreen(10, 10);
+    scaled.EndFrame();
+    EXPECT_EQ(scaled.Size(), 1u);  // back to the budget given: one goes
+}
+
 }  // namespace
 }  // namespace bingo

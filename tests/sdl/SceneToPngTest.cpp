@@ -79,7 +79,7 @@ TEST_F(SceneToPngTest, DrawsImagesTextAndButtonsIntoAPng) {
     AddImage("background", white, Color::FromRgb(kBackground), 0, 0, 1920, 1080);
     AddImage("red", white, Color::FromRgb(0xFF0000), -600, 200, 200, 200);
     Element& diamond = AddImage("diamond", white, Color::FromRgb(0x00FF00), 0, 200, 200, 200);
-    diamond.rotation = 45.0f;
+    diamond.SetRotation(45.0f);
     Element& wide = AddImage("wide", white, Color::FromRgb(0x0000FF), 600, 200, 100, 100);
     wide.SetScale(2.0f, 1.0f);
 
@@ -182,8 +182,8 @@ TEST_F(SceneToPngTest, PresentsOnlyFramesThatDifferFromTheLastOne) {
         std::function<void()> make;
     };
     const Change changes[] = {
-        {"moved", [&] { box.position.x += 1.0f; }},
-        {"turned", [&] { box.rotation = 10.0f; }},
+        {"moved", [&] { box.SetPosition(box.position.x + 1.0f, box.position.y); }},
+        {"turned", [&] { box.SetRotation(10.0f); }},
         {"recoloured", [&] { box.image->color = Color::FromRgb(0x00FF00); }},
         {"pressed",
          [&] {
@@ -223,7 +223,7 @@ TEST_F(SceneToPngTest, DrawsAgainOnlyWhereSomethingChanged) {
     const int64_t whole = int64_t{960} * 540;
     EXPECT_EQ(painter.LastDrawnPixels(), whole);
 
-    moving.position.x += 20.0f;  // 10 pixels to the right
+    moving.SetPosition(moving.position.x + 20.0f, moving.position.y);  // 10 pixels to the right
     stage.Frame(0.016f);
     const PixelRect before{Px(-450), Py(50), 50, 50};
     const PixelRect after{Px(-430), Py(50), 50, 50};
@@ -243,6 +243,28 @@ TEST_F(SceneToPngTest, DrawsAgainOnlyWhereSomethingChanged) {
     EXPECT_EQ(painter.LastDrawnPixels(), whole);
 }
 
+TEST_F(SceneToPngTest, APictureLetGoOnceItsTextureIsMadeIsReadAgainForAnotherPainter) {
+    const Sprite fromFile = sprites->Load("white");
+    const Sprite inMemory = sprites->Add("red", Solid(8, 8, 0xFFFF0000));
+    AddImage("file", fromFile, Color::FromRgb(0x00FF00), -400, 0, 200, 200);
+    AddImage("memory", inMemory, {}, 400, 0, 200, 200);
+    stage.Frame(0.016f);
+    EXPECT_FALSE(sprites->Holds(fromFile));  // the painter's texture holds its pixels
+    EXPECT_TRUE(sprites->Holds(inMemory));   // nothing to read it again from
+
+    // A second painter, as a screenshot's, has the file read again and draws the same.
+    std::string error;
+    auto other = SoftwareCanvas::Create(960, 540, *sprites, fonts, &error);
+    ASSERT_NE(other, nullptr) << error;
+    other->Attach(stage);
+    stage.Frame(0.016f);
+    for (SDL_Surface* picture : {canvas->Picture(), other->Picture()}) {
+        EXPECT_EQ(RgbAt(picture, Px(-400), Py(0)), 0x00FF00u);
+        EXPECT_EQ(RgbAt(picture, Px(400), Py(0)), 0xFF0000u);
+    }
+    EXPECT_FALSE(sprites->Holds(fromFile));
+}
+
 TEST_F(SceneToPngTest, KeepsRenderedTextsWhileDrawnAndDropsThemLater) {
     Element& a = stage.Root().AddChild("a");
     a.text = Text{"Crédito 5000", 40.0f, Color::FromRgb(0xFFFFFF), {}};
@@ -260,11 +282,17 @@ TEST_F(SceneToPngTest, KeepsRenderedTextsWhileDrawnAndDropsThemLater) {
     stage.Frame(0.016f);
     EXPECT_EQ(canvas->Painter().Texts().Size(), 2u);
 
-    // A new value is rendered; the old one goes once it has been unused for a while.
+    // A new value is rendered; the old one goes once frames have been drawn without it for a
+    // while (frames where nothing changes are not drawn, so they do not count).
     a.text->text = "Crédito 4990";
     stage.Frame(0.016f);
     EXPECT_EQ(canvas->Painter().Texts().Size(), 3u);
     for (int i = 0; i < 400; ++i) {
+        stage.Frame(0.016f);
+    }
+    EXPECT_EQ(canvas->Painter().Texts().Size(), 3u);
+    for (int i = 0; i < 400; ++i) {
+        b.text->color = Color{1.0f, 1.0f, static_cast<float>(i % 2), 1.0f};
         stage.Frame(0.016f);
     }
     EXPECT_EQ(canvas->Painter().Texts().Size(), 2u);
