@@ -1,5 +1,8 @@
 #include "play/SaveWarning.h"
 
+#include <string>
+#include <utility>
+
 #include "play/TextLang.h"
 
 namespace bingo {
@@ -11,8 +14,13 @@ void SaveWarning::Tick(float dt) {
     }
     const bool shown = failing && failing();
     notice->SetShown(shown);
-    if (shown && text != nullptr && text->text) {
-        text->text->text = TextLang::TranslateText(kText, language.GetLanguageId());
+    if (!shown || text == nullptr || !std::as_const(*text).text) {
+        return;
+    }
+    // Written only when the language changed it: a write marks the element for the painter.
+    std::string wanted = TextLang::TranslateText(kText, language.GetLanguageId());
+    if (std::as_const(*text).text->text != wanted) {
+        text->text->text = std::move(wanted);
     }
 }
 

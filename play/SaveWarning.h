@@ -26,6 +26,8 @@ public:
     std::function<bool()> failing;
 
     void Tick(float dt) override;
+    /// Saves happen on input and sequences, which wake the loop themselves.
+    double ChangesIn() const override { return kNever; }
     void RemapReferences(const CloneMap& map) override;
 };
 
