@@ -97,6 +97,20 @@ public:
             text->fontSize = fontSize;
         }
     }
+    /// Where the text part sits in the rectangle; nothing without a text part.
+    void SetTextAlign(TextAlign align) {
+        const Element& self = *this;
+        if (self.text && self.text->align != align) {
+            text->align = align;
+        }
+    }
+    /// How the text part's lines meet its rectangle's width; nothing without a text part.
+    void SetTextWrap(TextWrap wrap) {
+        const Element& self = *this;
+        if (self.text && self.text->wrap != wrap) {
+            text->wrap = wrap;
+        }
+    }
 
     // --- screen objects
     /// Attaches a new T built from args. T is copied when the element is cloned.

@@ -55,6 +55,10 @@ struct TextDraw {
     Color color;
     TextAlign align;
     bool bold = false;
+    /// Above 0: a line wider than this (in unstretched pixels) goes on in the next one.
+    float wrapPixels = 0.0f;
+    /// The text's line breaks count as spaces, so that its words flow over the lines.
+    bool flow = false;
     std::optional<Effect> outline;  // distance already in pixels (x right, y down)
     std::optional<Effect> shadow;   // distance already in pixels (x right, y down)
     /// std::hash of text, worked out once when the text changed; 0 when not known.

@@ -59,7 +59,8 @@ bool SameEffect(const std::optional<Effect>& x, const std::optional<Effect>& y) 
 bool SameTextLook(const TextDraw& x, const TextDraw& y) {
     return x.quad == y.quad && x.toPixels == y.toPixels && x.fontPixels == y.fontPixels &&
            x.stretchX == y.stretchX && x.color == y.color && x.align == y.align &&
-           x.bold == y.bold && SameEffect(x.outline, y.outline) && SameEffect(x.shadow, y.shadow);
+           x.bold == y.bold && x.wrapPixels == y.wrapPixels && x.flow == y.flow &&
+           SameEffect(x.outline, y.outline) && SameEffect(x.shadow, y.shadow);
 }
 
 bool Contains(const Affine2D& toPixels, Vec2 size, Vec2 pixel) {
@@ -590,6 +591,10 @@ TextDraw Stage::TextOf(const Element& element, const Affine2D& world, const Scre
     draw.color = element.text->color;
     draw.align = element.text->align;
     draw.bold = element.text->bold;
+    if (element.text->wrap != TextWrap::None && draw.stretchX > 0.0f) {
+        draw.wrapPixels = quad.width / draw.stretchX;
+        draw.flow = element.text->wrap == TextWrap::Flow;
+    }
     if (element.outline) {
         draw.outline = EffectInPixels(*element.outline, unitY);
     }

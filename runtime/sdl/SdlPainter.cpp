@@ -330,6 +330,8 @@ void SdlPainter::DrawTextQuads(const TextDraw& text) {
     style.pixelSize = static_cast<int32_t>(std::lround(text.fontPixels));
     style.lineAlign = static_cast<int32_t>(text.align.horizontal);
     style.bold = text.bold;
+    style.wrapPixels = static_cast<int32_t>(text.wrapPixels);
+    style.flow = text.flow;
     if (text.outline) {
         const float d =
             std::max(std::fabs(text.outline->distance.x), std::fabs(text.outline->distance.y));

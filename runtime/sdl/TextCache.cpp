@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace bingo {
@@ -41,6 +42,8 @@ std::size_t TextCache::Hash::Of(std::size_t textHash, const TextStyle& s) {
     mix(static_cast<std::size_t>(s.bold));
     mix(static_cast<std::size_t>(s.outlinePixels));
     mix(static_cast<std::size_t>(s.lineAlign));
+    mix(static_cast<std::size_t>(s.wrapPixels));
+    mix(static_cast<std::size_t>(s.flow));
     return h;
 }
 
@@ -127,11 +130,15 @@ bool TextCache::Rasterise(std::string_view utf8, const TextStyle& style, Rendere
         return false;
     }
     scratch_.assign(utf8);
+    const uint32_t wrap = style.wrapPixels > 0 ? static_cast<uint32_t>(style.wrapPixels) : 0u;
+    if (wrap > 0 && style.flow) {
+        std::replace(scratch_.begin(), scratch_.end(), '\n', ' ');
+    }
     const SDL_Color white{255, 255, 255, 255};
     TTF_SetFontWrappedAlign(font, WrappedAlign(style.lineAlign));
     TTF_SetFontOutline(font, 0);
     out->fill =
-        ToTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), white, 0));
+        ToTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), white, wrap));
     if (out->fill == nullptr) {
         return false;
     }
@@ -140,8 +147,8 @@ bool TextCache::Rasterise(std::string_view utf8, const TextStyle& style, Rendere
     out->height = out->fillHeight;
     if (style.outlinePixels > 0) {
         TTF_SetFontOutline(font, style.outlinePixels);
-        out->outline =
-            ToTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), white, 0));
+        out->outline = ToTexture(
+            renderer_, TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), white, wrap));
         TTF_SetFontOutline(font, 0);
         if (out->outline != nullptr) {
             SDL_QueryTexture(out->outline, nullptr, nullptr, &out->width, &out->height);

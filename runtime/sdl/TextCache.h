@@ -23,6 +23,10 @@ struct TextStyle {
     bool bold = false;
     int32_t outlinePixels = 0;  // 0: no outline texture
     int32_t lineAlign = 1;      // lines of a multi-line text: 0 left, 1 centred, 2 right
+    /// Above 0: a line wider than this many pixels goes on in the next one.
+    int32_t wrapPixels = 0;
+    /// Line breaks count as spaces.
+    bool flow = false;
 };
 
 /// A text rasterised in white, so that one texture serves any colour through colour modulation.
@@ -98,7 +102,8 @@ private:
             return a.textHash == b.textHash && a.text == b.text &&
                    a.style.pixelSize == b.style.pixelSize && a.style.bold == b.style.bold &&
                    a.style.outlinePixels == b.style.outlinePixels &&
-                   a.style.lineAlign == b.style.lineAlign;
+                   a.style.lineAlign == b.style.lineAlign &&
+                   a.style.wrapPixels == b.style.wrapPixels && a.style.flow == b.style.flow;
         }
     };
     struct Entry {

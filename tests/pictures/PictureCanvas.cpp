@@ -173,8 +173,13 @@ bool Measure(const FontFiles& fonts, const std::string& text, const TextDraw& dr
         return false;
     }
     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+    std::string flowing = text;
+    const auto wrap = static_cast<uint32_t>(draw.wrapPixels);
+    if (wrap > 0 && draw.flow) {
+        std::replace(flowing.begin(), flowing.end(), '\n', ' ');
+    }
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+        TTF_RenderUTF8_Blended_Wrapped(font, flowing.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
     if (surface == nullptr) {
         return false;
     }

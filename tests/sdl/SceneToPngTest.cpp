@@ -298,5 +298,61 @@ TEST_F(SceneToPngTest, KeepsRenderedTextsWhileDrawnAndDropsThemLater) {
     EXPECT_EQ(canvas->Painter().Texts().Size(), 2u);
 }
 
+// The box of the pixels a white text puts on the dark background, in pixels.
+struct InkBox {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+InkBox InkOf(SDL_Surface* picture) {
+    int32_t left = picture->w;
+    int32_t right = -1;
+    int32_t top = picture->h;
+    int32_t bottom = -1;
+    for (int32_t y = 0; y < picture->h; ++y) {
+        for (int32_t x = 0; x < picture->w; ++x) {
+            if ((RgbAt(picture, x, y) & 0xFF) > 0x80) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? InkBox{} : InkBox{right - left + 1, bottom - top + 1};
+}
+
+// A text's lines as written, wrapped where they are longer than the box, or flowing as prose:
+// 40 units are 20 pixels, a line some 23 pixels high; the box is 100 pixels wide.
+TEST_F(SceneToPngTest, TextsWrapAtTheWidthOfTheirBoxOrFlowOverIt) {
+    struct Case {
+        const char* text;
+        TextWrap wrap;
+        int32_t lines;
+        bool widerThanTheBox;
+    };
+    for (const Case& c :
+         {Case{"TWELVE PRIZES TO WIN", TextWrap::None, 1, true},
+          Case{"TWELVE PRIZES TO WIN", TextWrap::Lines, 3, false},
+          Case{"ONE\nTWO", TextWrap::Lines, 2, false}, Case{"ONE\nTWO", TextWrap::Flow, 1, false},
+          Case{"TWELVE\nPRIZES TO WIN", TextWrap::Flow, 3, false}}) {
+        Element& label = stage.Root().AddChild("label");
+        label.text = Text{c.text, 40.0f, Color::FromRgb(0xFFFFFF), {}};
+        label.text->wrap = c.wrap;
+        label.SetSize(200.0f, 400.0f);
+        stage.Frame(0.0f);
+        const std::filesystem::path shot = folder / "wrap.png";
+        std::string error;
+        ASSERT_TRUE(canvas->SavePng(shot.string(), &error)) << error;
+        SDL_Surface* picture = sdltest::LoadArgb(shot);
+        ASSERT_NE(picture, nullptr);
+        const InkBox ink = InkOf(picture);
+        SDL_FreeSurface(picture);
+        label.Hide();
+        EXPECT_EQ((ink.height + 8) / 23, c.lines) << c.text << ": " << ink.height << " high";
+        EXPECT_EQ(ink.width > 100, c.widerThanTheBox) << c.text << ": " << ink.width << " wide";
+    }
+}
+
 }  // namespace
 }  // namespace bingo
