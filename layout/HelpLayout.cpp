@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "layout/ButtonColours.h"
 #include "layout/ButtonLook.h"
@@ -115,7 +116,9 @@ int32_t MostLines(std::string_view text) {
     return most;
 }
 
-void AddRules(Element& root, SpriteCatalog& sprites) {
+// The rules panel; sections gets each section's heading and body.
+Element& AddRules(Element& root, SpriteCatalog& sprites,
+                  std::vector<std::array<Element*, 2>>& sections) {
     Element& panel = root.AddChild("rules");
     panel.image = Image{sprites.Load("dialog_bg"), kShellWhite};
     panel.SetPosition(kRulesX, kPanelY);
@@ -123,15 +126,18 @@ void AddRules(Element& root, SpriteCatalog& sprites) {
     constexpr TextAlign kLeftTop{TextAlign::Horizontal::Left, TextAlign::Vertical::Top};
     float top = kPanelHeight * 0.5f - 26.0f;
     for (const Section& s : kSections) {
-        AddStaticText(panel, "heading", s.heading, kHeadingFont, kShellGold, 0.0f,
-                      top - kHeadingHeight * 0.5f, kTextWidth, kHeadingHeight, kLeftTop)
-            .shadow = Effect{kShellShadow, {2.0f, -2.0f}};
+        Element& heading =
+            AddStaticText(panel, "heading", s.heading, kHeadingFont, kShellGold, 0.0f,
+                          top - kHeadingHeight * 0.5f, kTextWidth, kHeadingHeight, kLeftTop);
+        heading.shadow = Effect{kShellShadow, {2.0f, -2.0f}};
         top -= kHeadingHeight;
         const float height = static_cast<float>(MostLines(s.body)) * kBodyLine;
-        AddStaticText(panel, "body", s.body, kBodyFont, kShellCream, 0.0f, top - height * 0.5f,
-                      kTextWidth, height, kLeftTop);
+        Element& body = AddStaticText(panel, "body", s.body, kBodyFont, kShellCream, 0.0f,
+                                      top - height * 0.5f, kTextWidth, height, kLeftTop);
         top -= height + kSectionGap;
+        sections.push_back({&heading, &body});
     }
+    return panel;
 }
 
 // The first pattern of prize kind k: the one the pattern table lists first for it.
@@ -159,7 +165,7 @@ void AddPattern(Element& parent, SpriteCatalog& sprites, uint32_t mask, float y)
     }
 }
 
-void AddPrizes(Element& root, SpriteCatalog& sprites, HelpCtrl& help) {
+Element& AddPrizes(Element& root, SpriteCatalog& sprites, HelpCtrl& help) {
     Element& panel = root.AddChild("prizes");
     panel.image = Image{sprites.Load("dialog_bg"), kShellWhite};
     panel.SetPosition(kPrizesX, kPanelY);
@@ -194,6 +200,7 @@ void AddPrizes(Element& root, SpriteCatalog& sprites, HelpCtrl& help) {
                   "|Um padrão maior paga no lugar dos menores contidos nele."
                   "|Una figura mayor paga en lugar de las menores que contiene.",
                   21.0f, kShellCream, 0.0f, -kPanelHeight * 0.5f + 38.0f, kTextWidth, 32.0f);
+    return panel;
 }
 
 }  // namespace
@@ -210,16 +217,18 @@ HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& ma
     AddStaticText(root, "title", "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR", 64.0f, kShellGold, 0.0f,
                   483.0f, 1400.0f, 80.0f)
         .outline = Effect{kShellRim, {3.0f, -3.0f}};
-    AddRules(root, sprites);
-    AddPrizes(root, sprites, help);
+    std::vector<std::array<Element*, 2>> sections;
+    Element& rules = AddRules(root, sprites, sections);
+    Element& prizes = AddPrizes(root, sprites, help);
 
     // The automatic extra-ball limit along the bottom.
     constexpr float y = -386.0f;
-    AddStaticText(root, "extraLabel",
-                  "AUTO BUYS EXTRA BALLS\nUP TO A HAND OF|AUTO COMPRA BOLAS EXTRAS\nATÉ UMA RODADA "
-                  "DE|AUTO COMPRA BOLAS EXTRA\nHASTA UNA PARTIDA DE",
-                  28.0f, kShellCream, -590.0f, y, 640.0f, 80.0f,
-                  {TextAlign::Horizontal::Right, TextAlign::Vertical::Middle});
+    Element& extraLabel = AddStaticText(
+        root, "extraLabel",
+        "AUTO BUYS EXTRA BALLS\nUP TO A HAND OF|AUTO COMPRA BOLAS EXTRAS\nATÉ UMA RODADA "
+        "DE|AUTO COMPRA BOLAS EXTRA\nHASTA UNA PARTIDA DE",
+        28.0f, kShellCream, -590.0f, y, 640.0f, 80.0f,
+        {TextAlign::Horizontal::Right, TextAlign::Vertical::Middle});
     HelpCtrl* h = &help;
     screen.btExtraDown =
         &AddShellButton(root, sprites, "btExtraDown", kButtonSettingStep, "−", 64.0f, -185.0f, y,
@@ -238,8 +247,9 @@ HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& ma
     screen.btExtraDown->AddObject<ButtonLook>(
         [h] { return h->extraAuto > HelpCtrl::kExtraAutoMin; });
     screen.btExtraUp->AddObject<ButtonLook>([h] { return h->extraAuto < HelpCtrl::kExtraAutoMax; });
-    AddStaticText(root, "extraUnit", "BALLS|BOLAS|BOLAS", 32.0f, kShellCream, 250.0f, y, 200.0f,
-                  60.0f, {TextAlign::Horizontal::Left, TextAlign::Vertical::Middle});
+    Element& extraUnit =
+        AddStaticText(root, "extraUnit", "BALLS|BOLAS|BOLAS", 32.0f, kShellCream, 250.0f, y, 200.0f,
+                      60.0f, {TextAlign::Horizontal::Left, TextAlign::Vertical::Middle});
 
     MainCtrl* m = &main;
     screen.btContinue =
@@ -248,9 +258,20 @@ HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& ma
     screen.btAutoStops = &AddShellButton(
         root, sprites, "btAutoStops", kButtonGo, "AUTO\nSTOPS|PARADAS\nDO AUTO|PARADAS\nDEL AUTO",
         28.0f, 470.0f, y, 240.0f, 112.0f, [m] { m->OnClickAutoStops(false); });
-    screen.focus =
-        &AddKeyFocus(root, sprites,
-                     {screen.btContinue, screen.btExtraDown, screen.btExtraUp, screen.btAutoStops});
+    std::vector<Element*> first{&rules};
+    std::vector<Element*> second{&rules,           &extraLabel, screen.btExtraDown, &box,
+                                 screen.btExtraUp, &extraUnit,  screen.btAutoStops};
+    for (size_t s = 0; s < sections.size(); ++s) {
+        for (Element* e : sections[s]) {
+            (s < 2 ? first : second).push_back(e);
+        }
+    }
+    // Where the screen is read a page at a time: the first sections of the rules, the last ones
+    // with the automatic extra-ball limit they speak of, then the prizes.
+    AddScreenPages(root, sprites, {first, second, {&prizes}}, &screen.btPrevious, &screen.btNext);
+    screen.focus = &AddKeyFocus(root, sprites,
+                                {screen.btContinue, screen.btExtraDown, screen.btExtraUp,
+                                 screen.btAutoStops, screen.btPrevious, screen.btNext});
     return screen;
 }
 

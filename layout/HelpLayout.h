@@ -17,13 +17,17 @@ struct HelpScreen {
     Element* btContinue = nullptr;
     /// To the panel of automatic play's stop rules.
     Element* btAutoStops = nullptr;
+    /// Turn the pages where the screen is read a page at a time; hidden where it is not.
+    Element* btPrevious = nullptr;
+    Element* btNext = nullptr;
     KeyFocus* focus = nullptr;
 };
 
 /// Builds the help screen as a new child of parent: how a hand goes, extra balls, the
 /// covered ball, the jackpot and automatic play on the left; the twelve prizes with their
 /// patterns and their values at the current bet on the right; the automatic extra-ball
-/// limit with its down and up buttons and the way back along the bottom. HelpCtrl is
+/// limit with its down and up buttons and the way back along the bottom, and the buttons that
+/// turn its pages where a layout shows it a page at a time (hidden). HelpCtrl is
 /// attached to the root with txtExtraAuto, txtBet and txtPrizeValue assigned; main gets
 /// screenHelp and help. The screen's buttons call main and the help controller.
 HelpScreen BuildHelpScreen(Element& parent, SpriteCatalog& sprites, MainCtrl& main);

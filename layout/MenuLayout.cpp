@@ -94,6 +94,25 @@ Element& AddShellScreenRoot(Element& parent, SpriteCatalog& sprites, const char*
     return root;
 }
 
+ScreenPages& AddScreenPages(Element& root, SpriteCatalog& sprites,
+                            std::vector<std::vector<Element*>> pages, Element** previous,
+                            Element** next) {
+    ScreenPages& turner = root.AddObject<ScreenPages>();
+    turner.pages = std::move(pages);
+    ScreenPages* t = &turner;
+    turner.previous = &AddShellButton(root, sprites, "btPrevious", kButtonGo, "←", 64.0f, -800.0f,
+                                      483.0f, 132.0f, 132.0f, [t] { t->Turn(-1); });
+    turner.next = &AddShellButton(root, sprites, "btNext", kButtonGo, "→", 64.0f, 800.0f, 483.0f,
+                                  132.0f, 132.0f, [t] { t->Turn(1); });
+    turner.number = &AddText(root, "txtPage", "", 36.0f, kShellCream, 0.0f, 420.0f, 200.0f, 44.0f);
+    for (Element* e : {turner.previous, turner.next, turner.number}) {
+        e->Hide();
+    }
+    *previous = turner.previous;
+    *next = turner.next;
+    return turner;
+}
+
 namespace {
 
 // One button of the menu: where it stands, how it looks, what it does and where the screen

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "layout/FocusFrame.h"
+#include "layout/ScreenPages.h"
 #include "platform/DebugLog.h"
 #include "platform/WebOpener.h"
 #include "play/AudioCtrl.h"
@@ -43,6 +44,13 @@ Element& AddShellButton(Element& parent, SpriteCatalog& sprites, const char* nam
                         float w, float h, std::function<void()> onClick);
 /// A new child of parent for a screen root: the canvas, with the background picture as child 0.
 Element& AddShellScreenRoot(Element& parent, SpriteCatalog& sprites, const char* name);
+
+/// Shows the screen at root a page at a time where a layout family shows its buttons to turn
+/// the pages (← and →, hidden, along the top edge, with the page's number under the title);
+/// previous and next get them.
+ScreenPages& AddScreenPages(Element& root, SpriteCatalog& sprites,
+                            std::vector<std::vector<Element*>> pages, Element** previous,
+                            Element** next);
 
 /// The main menu and its buttons.
 struct MenuScreen {

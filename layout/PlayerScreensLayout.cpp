@@ -163,7 +163,9 @@ RecallScreen BuildRecallScreen(Element& parent, SpriteCatalog& sprites, MainCtrl
                                    "NO HAND PLAYED YET|NENHUMA RODADA AINDA|NINGUNA PARTIDA AÚN",
                                    48.0f, kShellCream, 0.0f, 0.0f, 1400.0f, 70.0f);
 
-    Element& cards = BuildCardHolder(root, sprites);
+    // The cards stand apart, so that a layout can show them on a page of their own.
+    Element& cardsPage = root.AddChild("cards");
+    Element& cards = BuildCardHolder(cardsPage, sprites);
     cards.SetPosition(0.0f, -165.0f);
     ctrl.cardHolder = &cards;
     for (int32_t c = 0; c < RecallCtrl::kCards; ++c) {
@@ -183,7 +185,10 @@ RecallScreen BuildRecallScreen(Element& parent, SpriteCatalog& sprites, MainCtrl
     screen.btBack = &AddBackButton(root, sprites, [m] { m->OnClickMainMenu(true); });
     ctrl.btOlder = screen.btOlder;
     ctrl.btNewer = screen.btNewer;
-    screen.focus = &AddKeyFocus(root, sprites, {screen.btBack, screen.btOlder, screen.btNewer});
+    AddScreenPages(root, sprites, {{&panel}, {&cardsPage}}, &screen.btPrevious, &screen.btNext);
+    screen.focus = &AddKeyFocus(
+        root, sprites,
+        {screen.btBack, screen.btOlder, screen.btNewer, screen.btPrevious, screen.btNext});
     return screen;
 }
 

@@ -33,6 +33,10 @@ struct RecallScreen {
     Element* btNewer = nullptr;
     Element* btBack = nullptr;
     KeyFocus* focus = nullptr;
+    /// Turn the pages where the hand and its cards are shown one after the other; hidden where
+    /// both fit.
+    Element* btPrevious = nullptr;
+    Element* btNext = nullptr;
 };
 
 /// The panel of automatic play's stop rules and its buttons.
