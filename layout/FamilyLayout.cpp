@@ -160,44 +160,56 @@ void FamilyLayout::ForEachPlaced(std::initializer_list<const FamilyTable*> table
 }
 
 void FamilyLayout::Capture() {
-    ForEachPlaced({compact, portrait},
-                  [this](const Place& place, const std::vector<Element*>& found) {
-                      for (const Element* e : found) {
-                          const Saved s{e->position, e->size, e->scale,
-                                        e->text ? e->text->fontSize : 0.0f, e->IsShown()};
-                          saved_.try_emplace(e, s);
-                          first_.try_emplace(&place, s);
-                      }
-                  });
+    const auto capture = [this](const Place& place, const std::vector<Element*>& found) {
+        for (const Element* e : found) {
+            const bool hasText = e->text.has_value();
+            const Saved s{e->position,
+                          e->size,
+                          e->scale,
+                          hasText ? e->text->fontSize : 0.0f,
+                          hasText ? e->text->wrap : TextWrap::None,
+                          hasText ? e->text->align : TextAlign{},
+                          e->IsShown()};
+            saved_.try_emplace(e, s);
+            first_.try_emplace(&place, s);
+        }
+    };
+    ForEachPlaced({compact, portrait}, capture);
 }
 
 void FamilyLayout::Restore() {
-    ForEachPlaced({compact, portrait},
-                  [this](const Place& place, const std::vector<Element*>& found) {
-                      const auto first = first_.find(&place);
-                      for (Element* e : found) {
-                          const auto own = saved_.find(e);
-                          if (own == saved_.end() && first == first_.end()) {
-                              continue;
-                          }
-                          const Saved& s = own != saved_.end() ? own->second : first->second;
-                          if (place.moves) {
-                              e->SetPosition(s.position.x, s.position.y, s.position.z);
-                          }
-                          if (place.sizes) {
-                              e->SetSize(s.size.x, s.size.y);
-                          }
-                          if (place.scales) {
-                              e->SetScale(s.scale.x, s.scale.y, s.scale.z);
-                          }
-                          if (place.fontSize > 0.0f) {
-                              e->SetFontSize(s.fontSize);
-                          }
-                          if (place.shown >= 0) {
-                              e->SetShown(s.shown);
-                          }
-                      }
-                  });
+    const auto restore = [this](const Place& place, const std::vector<Element*>& found) {
+        const auto first = first_.find(&place);
+        for (Element* e : found) {
+            const auto own = saved_.find(e);
+            if (own == saved_.end() && first == first_.end()) {
+                continue;
+            }
+            const Saved& s = own != saved_.end() ? own->second : first->second;
+            if (place.moves) {
+                e->SetPosition(s.position.x, s.position.y, s.position.z);
+            }
+            if (place.sizes) {
+                e->SetSize(s.size.x, s.size.y);
+            }
+            if (place.scales) {
+                e->SetScale(s.scale.x, s.scale.y, s.scale.z);
+            }
+            if (place.fontSize > 0.0f) {
+                e->SetFontSize(s.fontSize);
+            }
+            if (place.wrap != TextWrap::None) {
+                e->SetTextWrap(s.wrap);
+            }
+            if (place.aligns) {
+                e->SetTextAlign(s.align);
+            }
+            if (place.shown >= 0) {
+                e->SetShown(s.shown);
+            }
+        }
+    };
+    ForEachPlaced({compact, portrait}, restore);
 }
 
 void FamilyLayout::Fit(const FamilyTable* table) {
@@ -231,12 +243,12 @@ void FamilyLayout::Fit(const FamilyTable* table) {
 }
 
 void FamilyLayout::Apply(const FamilyTable& table, bool withShown) {
-    ForEachPlaced({&table},
-                  [this, withShown](const Place& place, const std::vector<Element*>& found) {
-                      for (Element* e : found) {
-                          ApplyPlace(place, *e, withShown);
-                      }
-                  });
+    const auto apply = [this, withShown](const Place& place, const std::vector<Element*>& found) {
+        for (Element* e : found) {
+            ApplyPlace(place, *e, withShown);
+        }
+    };
+    ForEachPlaced({&table}, apply);
 }
 
 void FamilyLayout::ApplyPlace(const Place& place, Element& e, bool withShown) const {
@@ -253,6 +265,12 @@ void FamilyLayout::ApplyPlace(const Place& place, Element& e, bool withShown) co
     }
     if (place.fontSize > 0.0f) {
         e.SetFontSize(place.fontSize);
+    }
+    if (place.wrap != TextWrap::None) {
+        e.SetTextWrap(place.wrap);
+    }
+    if (place.aligns) {
+        e.SetTextAlign(place.align);
     }
     if (withShown && place.shown >= 0) {
         e.SetShown(place.shown != 0);

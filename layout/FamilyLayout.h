@@ -51,6 +51,8 @@ private:
         Vec2 size;
         Vec3 scale;
         float fontSize = 0.0f;
+        TextWrap wrap = TextWrap::None;
+        TextAlign align;
         bool shown = true;
     };
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "runtime/Text.h"
+
 namespace bingo {
 
 /// The point of the visible canvas a placed element's position counts from. Local keeps the
@@ -40,8 +42,11 @@ struct Place {
     bool scales = false;
     float scaleX = 1.0f;
     float scaleY = 1.0f;
-    float fontSize = 0.0f;  // 0 keeps it
-    int8_t shown = -1;      // -1 keeps it, else 0 or 1
+    float fontSize = 0.0f;           // 0 keeps it
+    int8_t shown = -1;               // -1 keeps it, else 0 or 1
+    TextWrap wrap = TextWrap::None;  // None keeps it
+    bool aligns = false;
+    TextAlign align;
 
     constexpr explicit Place(const char* p) : path(p) {}
 
@@ -80,6 +85,26 @@ struct Place {
     constexpr Place Font(float size) const {
         Place p = *this;
         p.fontSize = size;
+        return p;
+    }
+    /// A text line longer than its box goes on in the next line.
+    constexpr Place WrapLines() const {
+        Place p = *this;
+        p.wrap = TextWrap::Lines;
+        return p;
+    }
+    /// Prose: the text's words flow over lines as wide as its box.
+    constexpr Place Flow() const {
+        Place p = *this;
+        p.wrap = TextWrap::Flow;
+        return p;
+    }
+    /// Where the text sits in its box.
+    constexpr Place Align(TextAlign::Horizontal h,
+                          TextAlign::Vertical v = TextAlign::Vertical::Middle) const {
+        Place p = *this;
+        p.aligns = true;
+        p.align = {h, v};
         return p;
     }
     constexpr Place Show() const {

@@ -33,6 +33,30 @@ constexpr Anchor kTopRight = Anchor::TopRight;
 constexpr float kCompactCardStretch = 1.42f;  // taller cells: a number over its win badge
 constexpr float kCompactStripY = 144.5f;
 
+// A card's cells are taller than the builders make them, so that a number stands over its win
+// badge at a readable size; the texts inside them are scaled back to keep their letters' shape.
+constexpr auto kCardCompact = std::to_array<Place>({
+    Place("").Size(580, 355),
+    Place("closedBack").Size(580, 355),
+    Place("cardImage").Size(580, 355),
+    Place("cardImage/numbers").Pos(0, -8.6f).Scale(1, kCompactCardStretch),
+    Place("cardImage/lines").Pos(-1, -27.1f).Scale(1, kCompactCardStretch),
+    Place("cardImage/betLabel").Pos(-188, kCompactStripY).Size(180, 46).Font(38),
+    Place("cardImage/txtBetValue").Pos(-60, kCompactStripY).Size(60, 46).Font(38),
+    Place("cardImage/prizeLabel").Pos(64, kCompactStripY).Size(160, 46).Font(38),
+    Place("cardImage/numbers/cell/number")
+        .Pos(0, 11.5f)
+        .Size(104, 58)
+        .Scale(1, 1 / kCompactCardStretch)
+        .Font(50),
+    Place("cardImage/numbers/cell/win")
+        .Pos(0, -16.1f)
+        .Size(132, 45)
+        .Scale(0.76f, 1 / kCompactCardStretch)
+        .Font(38),
+    Place("cardImage/txtPrizeValue").Pos(215, kCompactStripY).Size(126, 46).Font(38),
+});
+
 constexpr auto kPlayCompact = std::to_array<Place>({
     Place("background").At(kCentre, 0, 0).Fill(600, 600),
     Place("bigDisplay").At(kTopLeft, 977.5f, -142).Scale(0.785f),
@@ -54,28 +78,6 @@ constexpr auto kPlayCompact = std::to_array<Place>({
     Place("displayHolder/goodTotal").Pos(302.8f, -65.5f),
     Place("displayHolder/*/label").Size(282, 40).Font(32),
     Place("cardHolder").At(kBottom, 0, 328.5f).Scale(0.898f),
-    Place("cardHolder/card").Size(580, 355),
-    Place("cardHolder/card/closedBack").Size(580, 355),
-    Place("cardHolder/card/cardImage").Size(580, 355),
-    Place("cardHolder/card/cardImage/numbers").Pos(0, -8.6f).Scale(1, kCompactCardStretch),
-    Place("cardHolder/card/cardImage/lines").Pos(-1, -27.1f).Scale(1, kCompactCardStretch),
-    Place("cardHolder/card/cardImage/numbers/cell/number")
-        .Pos(0, 11.5f)
-        .Size(104, 58)
-        .Scale(1, 1 / kCompactCardStretch)
-        .Font(50),
-    Place("cardHolder/card/cardImage/numbers/cell/win")
-        .Pos(0, -16.1f)
-        .Size(132, 45)
-        .Scale(0.76f, 1 / kCompactCardStretch)
-        .Font(38),
-    Place("cardHolder/card/cardImage/betLabel").Pos(-188, kCompactStripY).Size(180, 46).Font(38),
-    Place("cardHolder/card/cardImage/txtBetValue").Pos(-60, kCompactStripY).Size(60, 46).Font(38),
-    Place("cardHolder/card/cardImage/prizeLabel").Pos(64, kCompactStripY).Size(160, 46).Font(38),
-    Place("cardHolder/card/cardImage/txtPrizeValue")
-        .Pos(215, kCompactStripY)
-        .Size(126, 46)
-        .Font(38),
     Place("buttonsHolder").At(kBottom, 0, 84.5f).Scale(1.05f),
     Place("buttonsHolder/button").Size(277, 119),
     Place("buttonsHolder/button/caption").Size(277, 119),
@@ -140,6 +142,28 @@ constexpr float kPortraitCardsDepth = 1236.9f;
 constexpr float kPortraitCardRow =
     (kPortraitCardHeight * kPortraitCardScale + 12.0f) * 0.5f / kPortraitCardScale;
 
+constexpr auto kCardPortrait = std::to_array<Place>({
+    Place("").Size(580, kPortraitCardHeight),
+    Place("closedBack").Size(580, kPortraitCardHeight),
+    Place("cardImage").Size(580, kPortraitCardHeight),
+    Place("cardImage/numbers").Pos(0, -8.5f).Scale(1, kPortraitCardStretch),
+    Place("cardImage/lines").Pos(-1, -28.8f).Scale(1, kPortraitCardStretch),
+    Place("cardImage/txtBetValue").Pos(-60, kPortraitStripY).Size(60, 50).Font(42),
+    Place("cardImage/numbers/cell/number")
+        .Pos(0, 10.8f)
+        .Size(104, 66)
+        .Scale(1, 1 / kPortraitCardStretch)
+        .Font(56),
+    Place("cardImage/numbers/cell/win")
+        .Pos(0, -16.3f)
+        .Size(147, 49)
+        .Scale(0.68f, 1 / kPortraitCardStretch)
+        .Font(42),
+    Place("cardImage/betLabel").Pos(-188, kPortraitStripY).Size(200, 50).Scale(0.9f, 1).Font(42),
+    Place("cardImage/prizeLabel").Pos(50, kPortraitStripY).Size(178, 50).Scale(0.9f, 1).Font(42),
+    Place("cardImage/txtPrizeValue").Pos(208, kPortraitStripY).Size(140, 50).Font(42),
+});
+
 constexpr auto kPlayPortrait = std::to_array<Place>({
     Place("background").At(kCentre, 0, 0).Fill(600, 600),
     Place("displayHolder").At(kTop, 0, -kPortraitCountersDepth).Scale(kPortraitCounterScale),
@@ -175,36 +199,6 @@ constexpr auto kPlayPortrait = std::to_array<Place>({
     Place("cardHolder/card#1").Pos(303.8f, kPortraitCardRow),
     Place("cardHolder/card#2").Pos(-303.8f, -kPortraitCardRow),
     Place("cardHolder/card#3").Pos(303.8f, -kPortraitCardRow),
-    Place("cardHolder/card").Size(580, kPortraitCardHeight),
-    Place("cardHolder/card/closedBack").Size(580, kPortraitCardHeight),
-    Place("cardHolder/card/cardImage").Size(580, kPortraitCardHeight),
-    Place("cardHolder/card/cardImage/numbers").Pos(0, -8.5f).Scale(1, kPortraitCardStretch),
-    Place("cardHolder/card/cardImage/lines").Pos(-1, -28.8f).Scale(1, kPortraitCardStretch),
-    Place("cardHolder/card/cardImage/numbers/cell/number")
-        .Pos(0, 10.8f)
-        .Size(104, 66)
-        .Scale(1, 1 / kPortraitCardStretch)
-        .Font(56),
-    Place("cardHolder/card/cardImage/numbers/cell/win")
-        .Pos(0, -16.3f)
-        .Size(147, 49)
-        .Scale(0.68f, 1 / kPortraitCardStretch)
-        .Font(42),
-    Place("cardHolder/card/cardImage/betLabel")
-        .Pos(-188, kPortraitStripY)
-        .Size(200, 50)
-        .Scale(0.9f, 1)
-        .Font(42),
-    Place("cardHolder/card/cardImage/txtBetValue").Pos(-60, kPortraitStripY).Size(60, 50).Font(42),
-    Place("cardHolder/card/cardImage/prizeLabel")
-        .Pos(50, kPortraitStripY)
-        .Size(178, 50)
-        .Scale(0.9f, 1)
-        .Font(42),
-    Place("cardHolder/card/cardImage/txtPrizeValue")
-        .Pos(208, kPortraitStripY)
-        .Size(140, 50)
-        .Font(42),
     Place("buttonsHolder").At(kBottom, 0, 160).Scale(1.125f),
     Place("buttonsHolder/button").Size(213, 118),
     Place("buttonsHolder/button/caption").Size(213, 118),
@@ -243,12 +237,426 @@ constexpr auto kPlayPortrait = std::to_array<Place>({
     Place("simulator").At(kCentre, 0, 0).Scale(0.85f),
 });
 
+// ---- the shell's screens, compact: the canvas is wide enough for the wide layout's columns at
+// a larger size, less high; the banner takes the bottom 90 units.
+
+constexpr auto kLeft = TextAlign::Horizontal::Left;
+constexpr auto kMiddle = TextAlign::Horizontal::Center;
+constexpr auto kTopEdge = TextAlign::Vertical::Top;
+
+constexpr auto kMenuCompact = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -80).Size(1400, 140).Font(110),
+    Place("tagline").At(kTop, 0, -165).Size(1600, 50).Font(34),
+    Place("balls").At(kTop, 0, -260).Scale(0.7f),
+    Place("btPlay").At(kTop, 0, -410).Scale(0.8f),
+    Place("btHelp").At(kTop, -240, -580),
+    Place("btMoreCredit").At(kTop, 240, -580),
+    Place("btMoreGames").At(kTop, -240, -730).Scale(1.35f),
+    Place("btFacebook").At(kTop, 240, -730).Scale(1.35f),
+    Place("btFigures").At(kTop, -843, -410).Scale(1.2f),
+    Place("btRecall").At(kTop, -843, -566).Scale(1.2f),
+    Place("btAutoStops").At(kTop, -843, -722).Scale(1.2f),
+    Place("btSound").At(kTop, 843, -410).Scale(1.2f),
+    Place("btVolumeDown").At(kTop, 690, -566).Scale(1.38f),
+    Place("btVolumeUp").At(kTop, 996, -566).Scale(1.38f),
+    Place("volumeLabel").At(kTop, 843, -540).Size(200, 44).Font(34),
+    Place("txtVolume").At(kTop, 843, -595).Font(40),
+    Place("languageLabel").At(kTop, -560, -900).Size(400, 44).Font(34),
+    Place("btEnglish").At(kTop, -230, -900).Size(280, 124),
+    Place("btEnglish/caption").Size(258, 112).Font(34),
+    Place("btPortuguese").At(kTop, 80, -900).Size(280, 124),
+    Place("btPortuguese/caption").Size(258, 112).Font(34),
+    Place("btSpanish").At(kTop, 390, -900).Size(280, 124),
+    Place("btSpanish/caption").Size(258, 112).Font(34),
+});
+
+// The page turners along the top edge, either side of the title.
+constexpr auto kPagesCompact = std::to_array<Place>({
+    Place("btPrevious").At(kTopLeft, 100, -72).Scale(0.94f).Show(),
+    Place("btNext").At(kTopRight, -100, -72).Scale(0.94f).Show(),
+    Place("txtPage").At(kTop, 0, -130).Font(34).Show(),
+});
+
+constexpr auto kHelpCompact = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -60).Font(60),
+    Place("rules").At(kTop, 0, -500).Size(2100, 640),
+    Place("rules/heading").Size(2000, 50).Font(40),
+    Place("rules/body").Font(39).Flow(),
+    Place("rules/heading#0").Pos(0, 275),
+    Place("rules/body#0").Pos(0, 160).Size(2000, 210),
+    Place("rules/heading#1").Pos(0, 25),
+    Place("rules/body#1").Pos(0, -80).Size(2000, 160),
+    Place("rules/heading#2").Pos(0, 275),
+    Place("rules/body#2").Pos(0, 205).Size(2000, 110),
+    Place("rules/heading#3").Pos(0, 120),
+    Place("rules/body#3").Pos(0, 40).Size(2000, 110),
+    Place("rules/heading#4").Pos(0, -45),
+    Place("rules/body#4").Pos(0, -145).Size(2000, 150),
+    Place("prizes").At(kTop, 0, -500).Size(2100, 640),
+    Place("prizes/title").Pos(-520, 275).Size(1000, 50).Font(40),
+    Place("prizes/betLabel").Pos(330, 275).Size(600, 48).Font(34),
+    Place("prizes/txtBet").Pos(720, 275).Size(160, 52).Font(40),
+    Place("prizes/prize/pattern").Scale(1.3f),
+    Place("prizes/prize/name").Pos(0, -75).Size(330, 84).Font(34).Flow(),
+    Place("prizes/prize/value").Pos(0, -142).Size(330, 52).Font(40),
+    Place("prizes/prize#0").Pos(-850, 140),
+    Place("prizes/prize#1").Pos(-510, 140),
+    Place("prizes/prize#2").Pos(-170, 140),
+    Place("prizes/prize#3").Pos(170, 140),
+    Place("prizes/prize#4").Pos(510, 140),
+    Place("prizes/prize#5").Pos(850, 140),
+    Place("prizes/prize#6").Pos(-850, -140),
+    Place("prizes/prize#7").Pos(-510, -140),
+    Place("prizes/prize#8").Pos(-170, -140),
+    Place("prizes/prize#9").Pos(170, -140),
+    Place("prizes/prize#10").Pos(510, -140),
+    Place("prizes/prize#11").Pos(850, -140),
+    Place("prizes/note").Pos(-250, -420).Size(1200, 48).Font(34),
+    Place("extraLabel").At(kTop, -720, -920).Size(640, 90).Font(34),
+    Place("btExtraDown").At(kTop, -320, -920).Scale(1.24f),
+    Place("extraBox").At(kTop, -175, -920),
+    Place("btExtraUp").At(kTop, -30, -920).Scale(1.24f),
+    Place("extraUnit").At(kTop, 130, -920).Font(34),
+    Place("btAutoStops").At(kTop, 480, -920).Scale(1.1f),
+    Place("btAutoStops/caption").Font(31),
+    Place("btContinue").At(kTopRight, -200, -920).Scale(1.1f),
+});
+
+constexpr auto kCreditCompact = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -60).Font(60),
+    Place("credLabel").At(kTop, -330, -150),
+    Place("credBox").At(kTop, 200, -150).Scale(0.9f),
+    Place("freeOffer").At(kTop, -560, -380).Scale(0.95f),
+    Place("freeOffer/heading").Font(36),
+    Place("videoOffer").At(kTop, 560, -380).Scale(0.95f),
+    Place("videoOffer/heading").Font(36),
+    Place("packages").At(kTop, 0, -590).Font(36),
+    Place("btBuy#0").At(kTop, -716, -720),
+    Place("btBuy#1").At(kTop, -358, -720),
+    Place("btBuy#2").At(kTop, 0, -720),
+    Place("btBuy#3").At(kTop, 358, -720),
+    Place("btBuy#4").At(kTop, 716, -720),
+    Place("btBuy/caption").Font(34),
+    Place("btBack").At(kTop, 0, -890).Scale(1.3f),
+});
+
+constexpr auto kFiguresCompact = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -60).Font(60),
+    Place("table").At(kTop, -180, -520).Scale(1.07f),
+    Place("btReset").At(kTopRight, -244, -420).Size(440, 124),
+    Place("btReset/caption").Font(34),
+    Place("btBack").At(kTopRight, -244, -600).Size(440, 124),
+    Place("confirm/backdrop").Fill(600, 600),
+    Place("confirm/guard").Fill(),
+    Place("confirm/box").At(kCentre, 0, 40).Size(1000, 440),
+    Place("confirm/box/btYes").Size(340, 124),
+    Place("confirm/box/btNo").Size(340, 124),
+});
+
+constexpr auto kRecallCompact = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -60).Font(60),
+    Place("hand").At(kTop, 0, -470).Size(2100, 560),
+    Place("hand/txtTitle").Pos(-500, 230).Size(1000, 50).Font(40),
+    Place("hand/txtTime").Pos(500, 230).Size(1000, 50).Font(36),
+    Place("hand/txtBalls").Pos(-480, 40).Size(1040, 260).Font(36).WrapLines(),
+    Place("hand/txtExtras").Pos(560, 40).Size(900, 260).Font(36).WrapLines(),
+    Place("hand/txtSummary").Pos(0, -140).Size(2000, 48).Font(36),
+    Place("hand/txtPaid").Pos(0, -210).Size(2000, 90).Font(34).Flow(),
+    Place("txtEmpty").At(kTop, 0, -470),
+    Place("cards/cardHolder").At(kTop, 0, -470).Scale(0.898f),
+    Place("btOlder").At(kTop, -500, -920).Scale(1.3f),
+    Place("btNewer").At(kTop, 500, -920).Scale(1.3f),
+    Place("btBack").At(kTop, 0, -920).Scale(1.3f),
+});
+
+constexpr auto kAutoStopsCompact = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -60).Font(60),
+    Place("rules").At(kTop, 0, -460).Size(2100, 700),
+    Place("rule").Size(1000, 60),
+    Place("rule#0").At(kTop, -400, -180),
+    Place("rule#1").At(kTop, -400, -326),
+    Place("rule#2").At(kTop, -400, -472),
+    Place("rule#3").At(kTop, -400, -618),
+    Place("rule#4").At(kTop, -400, -764),
+    Place("btDown").Scale(1.36f),
+    Place("btUp").Scale(1.36f),
+    Place("btDown#0").At(kTop, 300, -180),
+    Place("btDown#1").At(kTop, 300, -326),
+    Place("btDown#2").At(kTop, 300, -472),
+    Place("btDown#3").At(kTop, 300, -618),
+    Place("btDown#4").At(kTop, 300, -764),
+    Place("valueBox#0").At(kTop, 515, -180),
+    Place("valueBox#1").At(kTop, 515, -326),
+    Place("valueBox#2").At(kTop, 515, -472),
+    Place("valueBox#3").At(kTop, 515, -618),
+    Place("valueBox#4").At(kTop, 515, -764),
+    Place("btUp#0").At(kTop, 730, -180),
+    Place("btUp#1").At(kTop, 730, -326),
+    Place("btUp#2").At(kTop, 730, -472),
+    Place("btUp#3").At(kTop, 730, -618),
+    Place("btUp#4").At(kTop, 730, -764),
+    Place("btBack").At(kTop, 0, -920).Scale(1.3f),
+});
+
+// The stand-in network's adverts: its banner without the advert unit's name, which it has no
+// room for, and full-screen adverts with texts and a close button a phone player can read and
+// press.
+constexpr auto kAdvertsCompact = std::to_array<Place>({
+    Place("banner/label").Font(34),
+    Place("banner/product").Font(34),
+    Place("banner/unit").Hide(),
+    Place("interstitial/unit").Size(1100, 44).Font(34),
+    Place("interstitial/close").Size(130, 130),
+    Place("rewarded/unit").Size(1100, 44).Font(34),
+    Place("rewarded/close").Size(130, 130),
+});
+
+// ---- the shell's screens, portrait: the wide layout's columns one under the other.
+
+constexpr auto kMenuPortrait = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -100).Size(1040, 160).Font(124),
+    Place("tagline").At(kTop, 0, -230).Size(1000, 100).Font(36).Flow(),
+    Place("balls").At(kTop, 0, -370).Scale(0.75f),
+    Place("btPlay").At(kTop, 0, -545),
+    Place("btHelp").At(kTop, -262, -740).Scale(1.1f),
+    Place("btMoreCredit").At(kTop, 262, -740).Scale(1.1f),
+    Place("btMoreGames").At(kTop, -262, -907).Scale(1.45f),
+    Place("btFacebook").At(kTop, 262, -907).Scale(1.45f),
+    Place("btFigures").At(kTop, -262, -1071).Scale(1.25f),
+    Place("btRecall").At(kTop, 262, -1071).Scale(1.25f),
+    Place("btAutoStops").At(kTop, -262, -1237).Scale(1.25f),
+    Place("btSound").At(kTop, 262, -1237).Scale(1.25f),
+    Place("volumeLabel").At(kTop, 0, -1372).Size(300, 44).Font(36),
+    Place("txtVolume").At(kTop, 0, -1427).Size(200, 56).Font(44),
+    Place("btVolumeDown").At(kTop, -250, -1402).Scale(1.5f),
+    Place("btVolumeUp").At(kTop, 250, -1402).Scale(1.5f),
+    Place("languageLabel").At(kTop, 0, -1511).Size(400, 44).Font(36),
+    Place("btEnglish").At(kTop, -354, -1600).Size(330, 134),
+    Place("btEnglish/caption").Size(300, 120).Font(36),
+    Place("btPortuguese").At(kTop, 0, -1600).Size(330, 134),
+    Place("btPortuguese/caption").Size(300, 120).Font(36),
+    Place("btSpanish").At(kTop, 354, -1600).Size(330, 134),
+    Place("btSpanish/caption").Size(300, 120).Font(36),
+});
+
+constexpr auto kPagesPortrait = std::to_array<Place>({
+    Place("btPrevious").At(kTopLeft, 100, -90).Show(),
+    Place("btNext").At(kTopRight, -100, -90).Show(),
+    Place("txtPage").At(kTop, 0, -165).Font(36).Show(),
+});
+
+constexpr auto kHelpPortrait = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -80).Size(1040, 80).Font(64),
+    Place("rules").At(kTop, 0, -900).Size(1040, 1400),
+    Place("rules/heading").Size(960, 56).Font(44),
+    Place("rules/body").Font(42).Flow(),
+    Place("rules/heading#0").Pos(0, 640),
+    Place("rules/body#0").Pos(0, 400).Size(960, 420),
+    Place("rules/heading#1").Pos(0, 150),
+    Place("rules/body#1").Pos(0, -60).Size(960, 360),
+    Place("rules/heading#2").Pos(0, 640),
+    Place("rules/body#2").Pos(0, 530).Size(960, 160),
+    Place("rules/heading#3").Pos(0, 415),
+    Place("rules/body#3").Pos(0, 285).Size(960, 200),
+    Place("rules/heading#4").Pos(0, 155),
+    Place("rules/body#4").Pos(0, -5).Size(960, 260),
+    Place("prizes").At(kTop, 0, -900).Size(1040, 1400),
+    Place("prizes/title").Pos(0, 640).Size(960, 56).Font(44),
+    Place("prizes/betLabel").Pos(-100, 575).Size(500, 50).Font(36),
+    Place("prizes/txtBet").Pos(230, 575).Size(140, 56).Font(44),
+    Place("prizes/prize/pattern").Scale(1.2f),
+    Place("prizes/prize/name").Pos(0, -70).Size(330, 88).Font(36).Flow(),
+    Place("prizes/prize/value").Pos(0, -145).Size(330, 56).Font(44),
+    Place("prizes/prize#0").Pos(-340, 480),
+    Place("prizes/prize#1").Pos(0, 480),
+    Place("prizes/prize#2").Pos(340, 480),
+    Place("prizes/prize#3").Pos(-340, 190),
+    Place("prizes/prize#4").Pos(0, 190),
+    Place("prizes/prize#5").Pos(340, 190),
+    Place("prizes/prize#6").Pos(-340, -100),
+    Place("prizes/prize#7").Pos(0, -100),
+    Place("prizes/prize#8").Pos(340, -100),
+    Place("prizes/prize#9").Pos(-340, -390),
+    Place("prizes/prize#10").Pos(0, -390),
+    Place("prizes/prize#11").Pos(340, -390),
+    Place("prizes/note").Pos(0, -630).Size(960, 90).Font(36).Flow(),
+    Place("extraLabel").At(kTop, 0, -1110).Size(1000, 90).Font(36).Align(kMiddle),
+    Place("btExtraDown").At(kTop, -250, -1240).Scale(1.34f),
+    Place("extraBox").At(kTop, -75, -1240),
+    Place("btExtraUp").At(kTop, 100, -1240).Scale(1.34f),
+    Place("extraUnit").At(kTop, 300, -1240).Font(36),
+    Place("btAutoStops").At(kTop, 0, -1400).Scale(1.2f),
+    Place("btAutoStops/caption").Font(30),
+    Place("btContinue").At(kBottom, 0, 230).Scale(1.2f),
+});
+
+constexpr auto kCreditPortrait = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -80).Size(1040, 80).Font(64),
+    Place("credLabel").At(kTop, 0, -180).Size(900, 56).Align(kMiddle),
+    Place("credBox").At(kTop, 0, -275),
+    Place("freeOffer").At(kTop, 0, -530),
+    Place("freeOffer/heading").Font(38),
+    Place("videoOffer").At(kTop, 0, -880),
+    Place("videoOffer/heading").Font(38),
+    Place("packages").At(kTop, 0, -1090).Size(1000, 50).Font(38),
+    Place("btBuy").Size(500, 134),
+    Place("btBuy/caption").Size(470, 120).Font(36),
+    Place("btBuy#0").At(kTop, -262, -1200),
+    Place("btBuy#1").At(kTop, 262, -1200),
+    Place("btBuy#2").At(kTop, -262, -1360),
+    Place("btBuy#3").At(kTop, 262, -1360),
+    Place("btBuy#4").At(kTop, 0, -1520),
+    Place("btBack").At(kTop, 0, -1690).Scale(1.4f),
+});
+
+constexpr auto kFiguresPortrait = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -80).Size(1040, 80).Font(64),
+    Place("table").At(kTop, 0, -800).Size(1040, 1100),
+    Place("table/session").Pos(120, 470).Size(250, 90).Font(36).Flow(),
+    Place("table/allTime").Pos(370, 470).Size(250, 90).Font(36).Flow(),
+    Place("table/row").Size(460, 100).Font(36).Flow(),
+    Place("table/sessionValue").Size(250, 50).Font(40),
+    Place("table/allTimeValue").Size(250, 50).Font(40),
+    Place("table/row#0").Pos(-265, 340),
+    Place("table/row#1").Pos(-265, 220),
+    Place("table/row#2").Pos(-265, 100),
+    Place("table/row#3").Pos(-265, -20),
+    Place("table/row#4").Pos(-265, -140),
+    Place("table/row#5").Pos(-265, -260),
+    Place("table/row#6").Pos(-265, -380),
+    Place("table/sessionValue#0").Pos(120, 340),
+    Place("table/sessionValue#1").Pos(120, 220),
+    Place("table/sessionValue#2").Pos(120, 100),
+    Place("table/sessionValue#3").Pos(120, -20),
+    Place("table/sessionValue#4").Pos(120, -140),
+    Place("table/sessionValue#5").Pos(120, -260),
+    Place("table/sessionValue#6").Pos(120, -380),
+    Place("table/allTimeValue#0").Pos(370, 340),
+    Place("table/allTimeValue#1").Pos(370, 220),
+    Place("table/allTimeValue#2").Pos(370, 100),
+    Place("table/allTimeValue#3").Pos(370, -20),
+    Place("table/allTimeValue#4").Pos(370, -140),
+    Place("table/allTimeValue#5").Pos(370, -260),
+    Place("table/allTimeValue#6").Pos(370, -380),
+    Place("btReset").At(kTop, -262, -1460).Size(440, 117).Scale(1.15f),
+    Place("btBack").At(kTop, 262, -1460).Size(320, 117).Scale(1.15f),
+    Place("confirm/backdrop").Fill(600, 600),
+    Place("confirm/guard").Fill(),
+    Place("confirm/box").At(kCentre, 0, 40).Size(1000, 460),
+    Place("confirm/box/question").Pos(0, 80),
+    Place("confirm/box/btYes").Pos(-230, -130).Size(400, 134),
+    Place("confirm/box/btNo").Pos(230, -130).Size(400, 134),
+});
+
+constexpr auto kRecallPortrait = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -80).Size(1040, 80).Font(64),
+    Place("hand").At(kTop, 0, -760).Size(1040, 960),
+    Place("hand/txtTitle").Pos(0, 430).Size(960, 50).Font(40).Align(kLeft),
+    Place("hand/txtTime").Pos(0, 375).Size(960, 44).Font(36).Align(kLeft),
+    Place("hand/txtBalls").Pos(0, 190).Size(960, 300).Font(36).WrapLines().Align(kLeft, kTopEdge),
+    Place("hand/txtExtras").Pos(0, -75).Size(960, 210).Font(36).WrapLines().Align(kLeft, kTopEdge),
+    Place("hand/txtSummary").Pos(0, -225).Size(960, 90).Font(36).Flow().Align(kLeft, kTopEdge),
+    Place("hand/txtPaid").Pos(0, -365).Size(960, 170).Font(36).Flow().Align(kLeft, kTopEdge),
+    Place("txtEmpty").At(kTop, 0, -600).Size(1000, 70),
+    Place("cards/cardHolder").At(kTop, 0, -800).Scale(kPortraitCardScale),
+    Place("cards/cardHolder/card#0").Pos(-303.8f, kPortraitCardRow),
+    Place("cards/cardHolder/card#1").Pos(303.8f, kPortraitCardRow),
+    Place("cards/cardHolder/card#2").Pos(-303.8f, -kPortraitCardRow),
+    Place("cards/cardHolder/card#3").Pos(303.8f, -kPortraitCardRow),
+    Place("btOlder").At(kTop, -356, -1610).Size(285, 117).Scale(1.15f),
+    Place("btOlder/caption").Size(262, 105),
+    Place("btNewer").At(kTop, 356, -1610).Size(285, 117).Scale(1.15f),
+    Place("btNewer/caption").Size(262, 105),
+    Place("btBack").At(kTop, 0, -1610).Size(285, 117).Scale(1.15f),
+    Place("btBack/caption").Size(262, 105),
+});
+
+constexpr auto kAutoStopsPortrait = std::to_array<Place>({
+    Place("backdrop").Fill(600, 600),
+    Place("title").At(kTop, 0, -80).Size(1040, 80).Font(56),
+    Place("rules").At(kTop, 0, -830).Size(1040, 1300),
+    Place("rule").Size(1000, 50).Font(36),
+    Place("rule#0").At(kTop, 0, -250),
+    Place("rule#1").At(kTop, 0, -510),
+    Place("rule#2").At(kTop, 0, -770),
+    Place("rule#3").At(kTop, 0, -1030),
+    Place("rule#4").At(kTop, 0, -1290),
+    Place("btDown").Scale(1.47f),
+    Place("btUp").Scale(1.47f),
+    Place("btDown#0").At(kTop, -250, -360),
+    Place("btDown#1").At(kTop, -250, -620),
+    Place("btDown#2").At(kTop, -250, -880),
+    Place("btDown#3").At(kTop, -250, -1140),
+    Place("btDown#4").At(kTop, -250, -1400),
+    Place("valueBox#0").At(kTop, 0, -360),
+    Place("valueBox#1").At(kTop, 0, -620),
+    Place("valueBox#2").At(kTop, 0, -880),
+    Place("valueBox#3").At(kTop, 0, -1140),
+    Place("valueBox#4").At(kTop, 0, -1400),
+    Place("btUp#0").At(kTop, 250, -360),
+    Place("btUp#1").At(kTop, 250, -620),
+    Place("btUp#2").At(kTop, 250, -880),
+    Place("btUp#3").At(kTop, 250, -1140),
+    Place("btUp#4").At(kTop, 250, -1400),
+    Place("btBack").At(kTop, 0, -1600).Scale(1.4f),
+});
+
+constexpr auto kAdvertsPortrait = std::to_array<Place>({
+    Place("banner/label").Font(36),
+    Place("banner/product").Font(36),
+    Place("banner/unit").Hide(),
+    Place("interstitial/panel").Scale(0.85f),
+    Place("interstitial/product").Size(1000, 300),
+    Place("interstitial/label").Pos(0, 215),
+    Place("interstitial/unit").Pos(0, -235).Size(1000, 44).Font(36),
+    Place("interstitial/close").Size(140, 140),
+    Place("rewarded/panel").Scale(0.85f),
+    Place("rewarded/product").Size(1000, 300),
+    Place("rewarded/label").Pos(0, 215),
+    Place("rewarded/progress").Pos(0, -170),
+    Place("rewarded/unit").Pos(0, -235).Size(1000, 44).Font(36),
+    Place("rewarded/close").Size(140, 140),
+});
+
 constexpr auto kCompactGroups = std::to_array<PlaceGroup>({
     {"screens/playScreen", kPlayCompact},
+    {"screens/playScreen/cardHolder/card", kCardCompact},
+    {"screens/screenMenu", kMenuCompact},
+    {"screens/screenHelp", kHelpCompact},
+    {"screens/screenHelp", kPagesCompact},
+    {"screens/screenMoreCredit", kCreditCompact},
+    {"screens/screenFigures", kFiguresCompact},
+    {"screens/screenRecall", kRecallCompact},
+    {"screens/screenRecall", kPagesCompact},
+    {"screens/screenRecall/cards/cardHolder/card", kCardCompact},
+    {"screens/screenAutoStops", kAutoStopsCompact},
+    {"adverts", kAdvertsCompact},
 });
 
 constexpr auto kPortraitGroups = std::to_array<PlaceGroup>({
     {"screens/playScreen", kPlayPortrait},
+    {"screens/playScreen/cardHolder/card", kCardPortrait},
+    {"screens/screenMenu", kMenuPortrait},
+    {"screens/screenHelp", kHelpPortrait},
+    {"screens/screenHelp", kPagesPortrait},
+    {"screens/screenMoreCredit", kCreditPortrait},
+    {"screens/screenFigures", kFiguresPortrait},
+    {"screens/screenRecall", kRecallPortrait},
+    {"screens/screenRecall", kPagesPortrait},
+    {"screens/screenRecall/cards/cardHolder/card", kCardPortrait},
+    {"screens/screenAutoStops", kAutoStopsPortrait},
+    {"adverts", kAdvertsPortrait},
 });
 
 constexpr FamilyTable kCompact{2215.0f, 1080.0f, kCompactGroups};

@@ -40,7 +40,7 @@ TEST(FamilyLayoutTest, TheFamilyFollowsTheShapeAndTheSizeInCssPixels) {
 // anchors the box to the top-left corner, resizes the items and hides the panel, the portrait
 // family anchors the box to the bottom edge.
 constexpr auto kCompactPlaces = std::to_array<Place>({
-    Place("box").At(Anchor::TopLeft, 100, -100).Size(300, 200).Font(40),
+    Place("box").At(Anchor::TopLeft, 100, -100).Size(300, 200).Font(40).Flow(),
     Place("row/item").Size(80, 80),
     Place("row/item#1").Pos(90, 0),
     Place("panel").Hide(),
@@ -107,6 +107,7 @@ TEST_F(FamilyLayoutSwitch, MovesTheSameElementsAndPutsBackWhatTheBuildersMade) {
     EXPECT_FLOAT_EQ(box.position.y, 400.0f);
     EXPECT_EQ(box.size.x, 300.0f);
     EXPECT_EQ(box.text->fontSize, 40.0f);
+    EXPECT_EQ(box.text->wrap, TextWrap::Flow);
     EXPECT_EQ(row.Child(0)->size.x, 80.0f);
     EXPECT_EQ(row.Child(1)->size.x, 80.0f);
     EXPECT_EQ(row.Child(1)->position.x, 90.0f);
@@ -124,6 +125,7 @@ TEST_F(FamilyLayoutSwitch, MovesTheSameElementsAndPutsBackWhatTheBuildersMade) {
     EXPECT_EQ(box.scale.x, 2.0f);
     EXPECT_EQ(box.size.x, 100.0f);  // what only the compact family changed is back
     EXPECT_EQ(box.text->fontSize, 30.0f);
+    EXPECT_EQ(box.text->wrap, TextWrap::None);
     EXPECT_EQ(row.Child(1)->size.x, 60.0f);
     EXPECT_EQ(row.Child(2)->size.x, 40.0f);
     EXPECT_TRUE(panel.IsShown());
