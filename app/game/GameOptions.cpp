@@ -167,7 +167,8 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
                "figures.yes, figures.no, figures.back, recall.older, recall.newer, "
                "recall.back, auto.hands.down, auto.hands.up, auto.win.down, auto.win.up, "
                "auto.credit.down, auto.credit.up, auto.jackpot.down, auto.jackpot.up, "
-               "auto.price.down, auto.price.up, auto.back, play.prizes), key:NAME (space, enter, "
+               "auto.price.down, auto.price.up, auto.back, play.prizes, page.next, page.previous), "
+               "key:NAME (space, enter, "
                "escape, back, left, right, up, down, tab, minus, plus, a to z) and quit; "
                "or @FILE holding them")
             ->type_name("SCRIPT");

@@ -299,6 +299,15 @@ Element* GameScene::Button(int32_t target) const {
             return autoStops.btBack;
         case kPressPlayPrizes:
             return play.prizesButton;
+        case kPressPageNext:
+        case kPressPagePrevious: {
+            const bool next = target == kPressPageNext;
+            const std::string_view shown = ShownScreen();
+            if (shown == "help") {
+                return next ? help.btNext : help.btPrevious;
+            }
+            return shown == "recall" ? (next ? recall.btNext : recall.btPrevious) : nullptr;
+        }
         case kPressBack: {
             const std::string_view shown = ShownScreen();
             if (shown == "play") {

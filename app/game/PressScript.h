@@ -62,7 +62,10 @@ inline constexpr int32_t kPressAutoStep = 46;
 inline constexpr int32_t kPressAutoBack = 56;
 /// The button that shows and hides the pattern panel where it folds away.
 inline constexpr int32_t kPressPlayPrizes = 57;
-inline constexpr int32_t kPressTargets = 58;
+/// The page turners of the screen shown (help, last hands), where it is read a page at a time.
+inline constexpr int32_t kPressPageNext = 58;
+inline constexpr int32_t kPressPagePrevious = 59;
+inline constexpr int32_t kPressTargets = 60;
 
 /// A button command word of a press script and the button it presses.
 struct PressCommand {
@@ -124,6 +127,8 @@ inline constexpr std::array<PressCommand, kPressTargets - kPlayButtonCount> kPre
     {"auto.price.up", kPressAutoStep + 9},
     {"auto.back", kPressAutoBack},
     {"play.prizes", kPressPlayPrizes},
+    {"page.next", kPressPageNext},
+    {"page.previous", kPressPagePrevious},
 }};
 
 /// One scripted step: in frame `frame` (counted from 1), press button `target`, press key
