@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "app/game/PressScript.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "play/SessionFigures.h"
 #include "tests/pictures/GamePictures.h"
 
 namespace bingo {
@@ -36,75 +33,7 @@ TEST(GamePictureTest, EveryScreenReadsInEachLanguageAndWindowShape) {
                 p.ExpectReadable(what);
                 p.Save(name + "_" + what);
             };
-            p.ExpectEveryStaticTextInThreeLanguages();
-            p.Step(6);
-            look("menu");
-            p.PressKey(Key::Tab);  // the keyboard's focus frame, on HOW TO PLAY
-            look("menu_focus");
-            ASSERT_TRUE(p.Press(kPressMenuHelp));
-            look("help");
-            ASSERT_TRUE(p.Press(kPressHelpBack));
-            ASSERT_TRUE(p.Press(kPressMenuCredit));
-            look("credit");
-            ASSERT_TRUE(p.Press(kPressCreditBack));
-
-            ASSERT_TRUE(p.Press(kPressMenuPlay));
-            p.Step();
-            look("play");
-            GameCtrl& g = p.Game();
-            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
-            p.Step(60);
-            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));  // pause
-            look("paused");
-            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));  // a quick second press resumes
-            ASSERT_TRUE(p.StepUntilIdle());
-            ASSERT_EQ(p.Model().data.state, SlotState::EXTRA);
-            // Every marker at once, the heart beating, over the cards' win badges.
-            g.freeExtra->Show();
-            g.objHeart->Show();
-            p.Step(20);
-            look("extra");
-
-            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));  // cancel, and collect
-            ASSERT_TRUE(p.StepUntilIdle());
-            p.Model().data.credit = 1;
-            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
-            ASSERT_TRUE(g.noCredit->Shown());
-            look("not_enough_credits");
-
-            g.jackpotWin->Show();
-            g.jackpotAmount->text->text = "2147483647";
-            p.Step(30);
-            look("jackpot");
-            g.jackpotWin->Hide();
-
-            // The counters at their largest values.
-            g.UpdateDisplay(2147483647, 999999);
-            g.jackpot->text->text = "99,999.99";
-            g.goodTotal->text->text = "999999";
-            g.ballCount->text->text = "41";
-            look("counters_at_their_largest");
-
-            p.Model().data.credit = 100;
-            p.Scene().admob->handsPlayedSinceInterstitial = 28;
-            ASSERT_TRUE(p.Scene().admob->HasInterstitial());
-            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
-            ASSERT_TRUE(g.adWaitOn);
-            look("advert_countdown");
-            ASSERT_TRUE(p.StepUntil(600, [&p] { return p.Scene().AdvertCovers(); }));
-            look("interstitial");
-            p.Step(6 * 60);
-            p.PressKey(Key::Escape);
-            ASSERT_FALSE(p.Scene().AdvertCovers());
-
-            ASSERT_TRUE(p.Press(kPressPlayMenu));
-            ASSERT_TRUE(p.StepUntil(600, [&p] { return !p.Scene().AdvertCovers(); }));
-            ASSERT_TRUE(p.Press(kPressMenuCredit));
-            look("credit_with_offers");
-            ASSERT_TRUE(p.Press(kPressCreditVideo));
-            ASSERT_TRUE(p.Scene().AdvertCovers());
-            p.Step(120);
-            look("rewarded_video");
+            p.WalkEveryScreen(look);
         }
     }
 }
@@ -124,87 +53,7 @@ TEST(GamePictureTest, ThePlayersOwnScreensReadInEachLanguageAndWindowShape) {
                 p.ExpectReadable(what);
                 p.Save(name + "_" + what);
             };
-            p.Step(6);
-            ASSERT_TRUE(p.Press(kPressMenuRecall));
-            look("recall_empty");
-            {
-                // Nothing to step to, and the words in the middle of their panel.
-                const RecallScreen& recall = p.Scene().recall;
-                EXPECT_FALSE(recall.btOlder->button->pressable);
-                EXPECT_FALSE(recall.btNewer->button->pressable);
-                const Element& empty = *recall.recallCtrl->txtEmpty;
-                const Element& panel = *empty.Parent();
-                EXPECT_EQ(empty.position.x, 0.0f);
-                EXPECT_EQ(empty.position.y, 0.0f);
-                EXPECT_LT(empty.size.y, panel.size.y - 100.0f);
-            }
-            ASSERT_TRUE(p.Press(kPressRecallBack));
-
-            // A hand with an extra ball bought, and one closed at once.
-            ASSERT_TRUE(p.Press(kPressMenuPlay));
-            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
-            ASSERT_TRUE(p.StepUntilIdle());
-            ASSERT_EQ(p.Model().data.state, SlotState::EXTRA);
-            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Extra)));
-            ASSERT_TRUE(p.StepUntilIdle());
-            if (p.Model().data.state == SlotState::EXTRA) {
-                ASSERT_TRUE(p.Press(IndexOf(PlayButton::Play)));
-                ASSERT_TRUE(p.StepUntilIdle());
-            }
-            ASSERT_TRUE(p.Press(kPressPlayMenu));
-            ASSERT_TRUE(p.Press(kPressMenuRecall));
-            look("recall");
-            ASSERT_TRUE(p.Press(kPressRecallBack));
-
-            ASSERT_TRUE(p.Press(kPressMenuFigures));
-            look("figures");
-            // The all-time figures at their largest, as a file may hold them: each stays in its
-            // column. The net result is longest when nothing was staked.
-            for (const bool staked : {true, false}) {
-                MemoryPreferenceStore file;
-                file.SetInt("STATHANDS", INT32_MAX);
-                file.SetInt("STATSTAKEDH", staked ? INT32_MAX : 0);
-                file.SetInt("STATSTAKEDL", staked ? -1 : 0);
-                file.SetInt("STATWONH", INT32_MAX);
-                file.SetInt("STATWONL", -1);
-                for (const char* key : {"STATBIGWIN", "STATEXTRAS", "STATSECONDS"}) {
-                    file.SetInt(key, INT32_MAX);
-                }
-                SessionFigures largest(&file);
-                FiguresCtrl& figures = *p.Scene().figures.figuresCtrl;
-                SessionFigures* kept = figures.figures;
-                figures.figures = &largest;
-                figures.Show();
-                look(staked ? "figures_at_their_largest" : "figures_at_their_largest_net");
-                figures.figures = kept;
-                figures.Show();
-            }
-            ASSERT_TRUE(p.Press(kPressFiguresReset));
-            look("figures_confirm");
-            ASSERT_TRUE(p.Press(kPressFiguresNo));
-            ASSERT_TRUE(p.Press(kPressFiguresBack));
-
-            ASSERT_TRUE(p.Press(kPressMenuAuto));
-            for (int32_t target :
-                 {kPressAutoStep + 1, kPressAutoStep + 1, kPressAutoStep + 1, kPressAutoStep + 3,
-                  kPressAutoStep + 5, kPressAutoStep + 7, kPressAutoStep + 9}) {
-                ASSERT_TRUE(p.Press(target));
-            }
-            look("auto_stops");
-            ASSERT_TRUE(p.Press(kPressAutoBack));
-
-            ASSERT_TRUE(p.Press(kPressMenuPlay));
-            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Auto)));
-            ASSERT_TRUE(p.Press(kPressPlaySound));
-            look("play_auto_muted");
-            ASSERT_TRUE(p.Press(IndexOf(PlayButton::Auto)));
-            ASSERT_TRUE(p.StepUntilIdle());
-            ASSERT_TRUE(p.Press(kPressPlayMenu));
-            // Every language's words fit the menu, whichever the device speaks.
-            for (int32_t pick : {kPressMenuPortuguese, kPressMenuSpanish, kPressMenuEnglish}) {
-                ASSERT_TRUE(p.Press(pick));
-                look("menu_picked_" + std::to_string(pick - kPressMenuEnglish));
-            }
+            p.WalkThePlayersScreens(look);
         }
     }
 }

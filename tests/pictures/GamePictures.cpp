@@ -3,9 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
+#include "app/game/PressScript.h"
+#include "model/SlotState.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "play/SessionFigures.h"
 #include "play/TextLang.h"
 #include "runtime/ElementRecords.h"
 
@@ -268,6 +273,190 @@ double GamePictures::TextContrast(Element& text) {
     std::nth_element(ratios.begin(),
                      ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
     return ratios[ratios.size() / 2];
+}
+
+void GamePictures::WalkEveryScreen(const Look& look) {
+    ExpectEveryStaticTextInThreeLanguages();
+    Step(6);
+    look("menu");
+    PressKey(Key::Tab);  // the keyboard's focus frame, on HOW TO PLAY
+    look("menu_focus");
+    ASSERT_TRUE(Press(kPressMenuHelp));
+    look("help");
+    // Where the help is read a page at a time, every page.
+    const Element& next = *Scene().help.btNext;
+    for (int32_t page = 2; next.IsShownInTree() && next.button->pressable; ++page) {
+        ASSERT_TRUE(Press(kPressPageNext));
+        look("help_page" + std::to_string(page));
+    }
+    ASSERT_TRUE(Press(kPressHelpBack));
+    ASSERT_TRUE(Press(kPressMenuCredit));
+    look("credit");
+    ASSERT_TRUE(Press(kPressCreditBack));
+
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    Step();
+    look("play");
+    GameCtrl& g = Game();
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));
+    Step(60);
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));  // pause
+    look("paused");
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));  // a quick second press resumes
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_EQ(Model().data.state, SlotState::EXTRA);
+    // Every marker at once, the heart beating, over the cards' win badges.
+    g.freeExtra->Show();
+    g.objHeart->Show();
+    Step(20);
+    look("extra");
+    // Where the pattern panel folds away, unfolded.
+    if (Scene().play.prizesButton->IsShownInTree()) {
+        ASSERT_TRUE(Press(kPressPlayPrizes));
+        look("prizes");
+        ASSERT_TRUE(Press(kPressPlayPrizes));
+    }
+    // An extra ball waiting under its cover.
+    g.scratchPrompt->Show();
+    look("scratch");
+    g.scratchPrompt->Hide();
+
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));  // cancel, and collect
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_TRUE(g.winShow->GetElement().IsShown());
+    look("paid");
+    // The longest name and the largest amount, on the smallest banner and the largest.
+    for (const uint32_t prize : {8u, 2147483647u}) {
+        g.winShow->Begin(1u << 2, prize, prize == 8u ? 4u : 1u);
+        Step(20);
+        look(prize == 8u ? "win_small" : "win_mega");
+    }
+    Model().data.credit = 1;
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));
+    ASSERT_TRUE(g.noCredit->Shown());
+    look("not_enough_credits");
+
+    g.jackpotWin->Show();
+    g.jackpotAmount->text->text = "2147483647";
+    Step(30);
+    look("jackpot");
+    g.jackpotWin->Hide();
+
+    // The counters at their largest values.
+    g.UpdateDisplay(2147483647, 999999);
+    g.jackpot->text->text = "99,999.99";
+    g.goodTotal->text->text = "999999";
+    g.ballCount->text->text = "41";
+    look("counters_at_their_largest");
+
+    Model().data.credit = 100;
+    Scene().admob->handsPlayedSinceInterstitial = 28;
+    ASSERT_TRUE(Scene().admob->HasInterstitial());
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));
+    ASSERT_TRUE(g.adWaitOn);
+    look("advert_countdown");
+    ASSERT_TRUE(StepUntil(600, [this] { return Scene().AdvertCovers(); }));
+    look("interstitial");
+    Step(6 * 60);
+    PressKey(Key::Escape);
+    ASSERT_FALSE(Scene().AdvertCovers());
+
+    ASSERT_TRUE(Press(kPressPlayMenu));
+    ASSERT_TRUE(StepUntil(600, [this] { return !Scene().AdvertCovers(); }));
+    ASSERT_TRUE(Press(kPressMenuCredit));
+    look("credit_with_offers");
+    ASSERT_TRUE(Press(kPressCreditVideo));
+    ASSERT_TRUE(Scene().AdvertCovers());
+    Step(120);
+    look("rewarded_video");
+}
+
+void GamePictures::WalkThePlayersScreens(const Look& look) {
+    Step(6);
+    ASSERT_TRUE(Press(kPressMenuRecall));
+    look("recall_empty");
+    {
+        // Nothing to step to, and the words in the middle of their panel.
+        const RecallScreen& recall = Scene().recall;
+        EXPECT_FALSE(recall.btOlder->button->pressable);
+        EXPECT_FALSE(recall.btNewer->button->pressable);
+        const Element& empty = *recall.recallCtrl->txtEmpty;
+        const Element& panel = *empty.Parent();
+        EXPECT_EQ(empty.position.x, 0.0f);
+        EXPECT_EQ(empty.position.y, 0.0f);
+        EXPECT_LT(empty.size.y, panel.size.y - 100.0f);
+    }
+    ASSERT_TRUE(Press(kPressRecallBack));
+
+    // A hand with an extra ball bought, and one closed at once.
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_EQ(Model().data.state, SlotState::EXTRA);
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Extra)));
+    ASSERT_TRUE(StepUntilIdle());
+    if (Model().data.state == SlotState::EXTRA) {
+        ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));
+        ASSERT_TRUE(StepUntilIdle());
+    }
+    ASSERT_TRUE(Press(kPressPlayMenu));
+    ASSERT_TRUE(Press(kPressMenuRecall));
+    look("recall");
+    if (Scene().recall.btNext->IsShownInTree()) {
+        ASSERT_TRUE(Press(kPressPageNext));
+        look("recall_cards");
+    }
+    ASSERT_TRUE(Press(kPressRecallBack));
+
+    ASSERT_TRUE(Press(kPressMenuFigures));
+    look("figures");
+    // The all-time figures at their largest, as a file may hold them: each stays in its
+    // column. The net result is longest when nothing was staked.
+    for (const bool staked : {true, false}) {
+        MemoryPreferenceStore file;
+        file.SetInt("STATHANDS", INT32_MAX);
+        file.SetInt("STATSTAKEDH", staked ? INT32_MAX : 0);
+        file.SetInt("STATSTAKEDL", staked ? -1 : 0);
+        file.SetInt("STATWONH", INT32_MAX);
+        file.SetInt("STATWONL", -1);
+        for (const char* key : {"STATBIGWIN", "STATEXTRAS", "STATSECONDS"}) {
+            file.SetInt(key, INT32_MAX);
+        }
+        SessionFigures largest(&file);
+        FiguresCtrl& figures = *Scene().figures.figuresCtrl;
+        SessionFigures* kept = figures.figures;
+        figures.figures = &largest;
+        figures.Show();
+        look(staked ? "figures_at_their_largest" : "figures_at_their_largest_net");
+        figures.figures = kept;
+        figures.Show();
+    }
+    ASSERT_TRUE(Press(kPressFiguresReset));
+    look("figures_confirm");
+    ASSERT_TRUE(Press(kPressFiguresNo));
+    ASSERT_TRUE(Press(kPressFiguresBack));
+
+    ASSERT_TRUE(Press(kPressMenuAuto));
+    for (int32_t target :
+         {kPressAutoStep + 1, kPressAutoStep + 1, kPressAutoStep + 1, kPressAutoStep + 3,
+          kPressAutoStep + 5, kPressAutoStep + 7, kPressAutoStep + 9}) {
+        ASSERT_TRUE(Press(target));
+    }
+    look("auto_stops");
+    ASSERT_TRUE(Press(kPressAutoBack));
+
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Auto)));
+    ASSERT_TRUE(Press(kPressPlaySound));
+    look("play_auto_muted");
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Auto)));
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_TRUE(Press(kPressPlayMenu));
+    // Every language's words fit the menu, whichever the device speaks.
+    for (int32_t pick : {kPressMenuPortuguese, kPressMenuSpanish, kPressMenuEnglish}) {
+        ASSERT_TRUE(Press(pick));
+        look("menu_picked_" + std::to_string(pick - kPressMenuEnglish));
+    }
 }
 
 void GamePictures::Save(const std::string& name) {

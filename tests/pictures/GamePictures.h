@@ -63,6 +63,22 @@ public:
     /// drawn without them. 0 when no letter pixel is found.
     double TextContrast(Element& text);
 
+    /// What a walk does at each screen and state it comes to, named.
+    using Look = std::function<void(const std::string& what)>;
+    /// From the menu through every screen and message of the game: the menu with its focus
+    /// frame, each page of the help, the credit screen, the play screen in the bet phase,
+    /// paused, in the extra phase with every marker (and its pattern panel unfolded where it
+    /// folds away), asking for a scratch, with the banner of a paid hand (the smallest and the
+    /// largest too), refused for lack of credit, with the jackpot celebration, with its counters
+    /// at their largest and counting down to an advert, the interstitial, the credit screen
+    /// with its offers and the rewarded video.
+    void WalkEveryScreen(const Look& look);
+    /// The player's own screens: the last hands, empty and after a hand with an extra ball, the
+    /// figures (at their largest too) with the question before a reset, the stop rules of automatic
+    /// play, the play screen under automatic play and muted, and the menu in each language picked
+    /// on it.
+    void WalkThePlayersScreens(const Look& look);
+
     /// Draws a frame and writes it as name.png.
     void Save(const std::string& name);
 
