@@ -124,4 +124,17 @@ Image drawIcon(int size) {
     return master == size ? img : img.scaledToFit(size, size);
 }
 
+Image drawMaskableIcon(int size) {
+    Image img(size, size);
+    const auto s = static_cast<float>(size);
+    fillSdf(
+        img, [&](float x, float y) { return sdRoundRect(x, y, s / 2, s / 2, s, s, 0.0f); },
+        vertical(rgb(0x3468E0), rgb(0x0C1F66), 0.0f, s));
+    // The tile's corners reach the safe circle of radius 0.4 s: 0.44 of the tile's side is
+    // its half-width, so a tile of 0.62 s fits.
+    const int tile = static_cast<int>(std::lround(0.62f * s));
+    img.drawImage(drawIcon(tile), (size - tile) / 2, (size - tile) / 2);
+    return img;
+}
+
 }  // namespace bingo::assets

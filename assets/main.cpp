@@ -72,6 +72,15 @@ bool writeIcons(const std::filesystem::path& root) {
         one(size, root / "icons" / ("videobingo-" + std::to_string(size) + ".png"));
     }
     one(kWindowIconSize, root / "icon.png");
+    for (int size : kWebIconSizes) {
+        one(size, root / "web" / ("icon-" + std::to_string(size) + ".png"));
+    }
+    const std::filesystem::path maskable =
+        root / "web" / ("icon-maskable-" + std::to_string(kMaskableIconSize) + ".png");
+    if (!writePng(maskable.string(), drawMaskableIcon(kMaskableIconSize))) {
+        std::fprintf(stderr, "asset_generator: cannot write %s\n", maskable.string().c_str());
+        ok = false;
+    }
     return ok;
 }
 
@@ -90,6 +99,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(root / "sprites", ec);
     std::filesystem::create_directories(root / "sounds", ec);
     std::filesystem::create_directories(root / "icons", ec);
+    std::filesystem::create_directories(root / "web", ec);
     if (ec) {
         std::fprintf(stderr, "asset_generator: cannot create %s\n", outDir.c_str());
         return 1;

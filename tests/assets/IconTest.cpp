@@ -47,5 +47,42 @@ TEST(Icons, EverySizeIsTheRoundedTileOfItsSize) {
     SDL_FreeSurface(window);
 }
 
+// A launcher cuts the maskable icon to its own shape (a circle at the smallest): the whole square
+// is opaque, and the tile with its ball stays inside the middle circle of 80 per cent.
+TEST(Icons, TheWebAppsIconsAndTheMaskableOneKeepTheTileInsideEveryShape) {
+    for (const int size : kWebIconSizes) {
+        SDL_Surface* icon = IMG_Load(
+            (std::string(BINGO_ASSET_DIR) + "/web/icon-" + std::to_string(size) + ".png").c_str());
+        ASSERT_NE(icon, nullptr) << IMG_GetError();
+        EXPECT_EQ(icon->w, size);
+        SDL_FreeSurface(icon);
+    }
+    const std::string path = std::string(BINGO_ASSET_DIR) + "/web/icon-maskable-" +
+                             std::to_string(kMaskableIconSize) + ".png";
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    const int size = kMaskableIconSize;
+    ASSERT_EQ(picture->w, size);
+    for (const int at : {0, size - 1}) {
+        EXPECT_EQ(AlphaAt(picture, at, at), 255) << "a corner at " << at;
+    }
+    // The gold rim of the tile lies inside the safe circle, and outside it is only the face.
+    const auto* row =
+        static_cast<const std::uint8_t*>(picture->pixels) + (size / 2) * picture->pitch;
+    int firstGold = -1;
+    for (int x = 0; x < size / 2 && firstGold < 0; ++x) {
+        const std::uint8_t* p = row + x * 4;
+        if (p[0] > 200 && p[1] > 150 && p[2] < 120) {
+            firstGold = x;
+        }
+    }
+    EXPECT_GE(firstGold, size / 10) << "the tile reaches out of the safe circle";
+    EXPECT_LT(firstGold, size / 4) << "the tile is lost in the middle";
+    SDL_FreeSurface(picture);
+}
+
 }  // namespace
 }  // namespace bingo::assets
