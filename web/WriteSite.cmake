@@ -1,4 +1,4 @@
-# cmake -DSOURCE=web -DSTAGE=stage -DSITE=build-web/site -DICON=picture.png -DSOUNDS=folder
+# cmake -DSOURCE=web -DSTAGE=stage -DSITE=build-web/site -DICONS=folder -DSOUNDS=folder
 #       -DDRAWN=name,name -DCACHE=folder -DPYTHON=python3 -P WriteSite.cmake
 # Copies the page's files beside the linked programs, then writes the site from them (site.py):
 # each file named after its content, the style sheet inlined, the scripts minified, a Brotli
@@ -7,9 +7,13 @@ set(page_files index.html page.js page.css manifest.webmanifest)
 foreach(file ${page_files})
   configure_file(${SOURCE}/${file} ${STAGE}/${file} COPYONLY)
 endforeach()
-configure_file(${ICON} ${STAGE}/icon.png COPYONLY)
+# The web app's icons, drawn by the asset generator.
+set(icons icon-192.png icon-512.png icon-maskable-512.png)
+foreach(file ${icons})
+  configure_file(${ICONS}/${file} ${STAGE}/${file} COPYONLY)
+endforeach()
 
-set(served index.html page.js page.css manifest.webmanifest icon.png videobingo.js
+set(served index.html page.js page.css manifest.webmanifest ${icons} videobingo.js
     videobingo.wasm videobingo.data videobingo-art.js videobingo-art.wasm)
 foreach(file ${served})
   if(NOT EXISTS ${STAGE}/${file})

@@ -1,6 +1,7 @@
 // The game's page: downloads the game with a progress bar while workers draw the pictures and
-// make the sounds it does not download, starts it in a landscape viewport, keeps the browser's
-// back gesture inside the game, and registers the service worker.
+// make the sounds it does not download, starts it in whatever shape the screen has (the game lays
+// itself out for it), keeps the browser's back gesture inside the game, keeps the screen awake
+// during play, and registers the service worker.
 'use strict';
 
 (function () {
@@ -8,9 +9,6 @@
   const loading = document.getElementById('loading');
   const bar = document.getElementById('bar');
   const status = document.getElementById('status');
-  const turn = document.getElementById('turn');
-  const portrait = window.matchMedia('(orientation: portrait)');
-  let playAnyway = false;
   // What the build wrote into the page: the files the art workers make, and the unpacked size
   // of each download.
   const build = JSON.parse(document.getElementById('build')?.textContent || '{"art":[],"sizes":{}}');
@@ -217,18 +215,7 @@
     }
   }
 
-  // The layout is made for landscape (the screen-ratio adaptation fits it to any shape, again
-  // at every change, but a portrait phone leaves it small): the game starts in the shape the
-  // player will play in, landscape unless the player chooses otherwise.
-  function showTurnHint() {
-    turn.hidden = !(portrait.matches && !playAnyway);
-  }
-
-  function startWhenLandscape() {
-    showTurnHint();
-    if (!turn.hidden) {
-      return;
-    }
+  function start() {
     if (!bingo.started && !starting) {
       starting = true;
       holdTheGame(() => {
@@ -259,18 +246,22 @@
     });
   }
 
-  // The browser's back gesture would leave the page: an entry of our own in the history takes
-  // it, and it reaches the game as its back key. The entry is made at the player's touch,
-  // since browsers skip entries made without one.
-  let guarded = false;
+  // The browser's back gesture would leave the page: entries of our own in the history take it,
+  // and each reaches the game as its back key (Escape), however often the player uses it. The
+  // entries are made at the player's touches, since a browser's back button skips entries made
+  // without one; each touch tops them up, so that a run of backs never reaches the page before.
+  const backGuards = 16;
+  let guards = 0;
   function guardBack() {
-    if (!guarded && bingo.started) {
+    if (!bingo.started) {
+      return;
+    }
+    for (; guards < backGuards; ++guards) {
       window.history.pushState({ videobingo: true }, '');
-      guarded = true;
     }
   }
   window.addEventListener('popstate', () => {
-    guarded = false;
+    guards = Math.max(0, guards - 1);
     if (bingo.started) {
       Module.ccall('bingo_back', null, [], []);
     }
@@ -278,6 +269,33 @@
   for (const type of ['pointerdown', 'touchstart', 'keydown']) {
     window.addEventListener(type, guardBack, { capture: true, passive: true });
   }
+
+  // The screen stays on while the play screen is shown, and may sleep on the other screens and
+  // while the page is hidden (where the browser lets the lock go by itself).
+  let wakeLock = null;
+  let asking = false;
+  async function keepAwake() {
+    const playing = bingo.started && document.visibilityState === 'visible' &&
+      bingo.state().screen === 'play';
+    if (playing && wakeLock === null && !asking && navigator.wakeLock) {
+      asking = true;
+      try {
+        wakeLock = await navigator.wakeLock.request('screen');
+        wakeLock.addEventListener('release', () => { wakeLock = null; });
+      } catch (error) {
+        console.warn('videobingo: the screen may sleep during play:', error.message);
+      } finally {
+        asking = false;
+      }
+    } else if (!playing && wakeLock !== null) {
+      const lock = wakeLock;
+      wakeLock = null;
+      lock.release().catch(() => {});
+    }
+  }
+  bingo.awake = () => wakeLock !== null;
+  window.setInterval(keepAwake, 1000);
+  document.addEventListener('visibilitychange', keepAwake);
   window.addEventListener('keydown', (event) => {
     // Escape is the game's back key, nothing for the browser.
     if (event.key === 'Escape') {
@@ -285,12 +303,6 @@
     }
   }, { capture: true });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
-
-  document.getElementById('anyway').addEventListener('click', () => {
-    playAnyway = true;
-    startWhenLandscape();
-  });
-  portrait.addEventListener('change', startWhenLandscape);
 
   let art = new Map();
   window.Module = {
@@ -306,7 +318,7 @@
     onRuntimeInitialized() {
       placeArt(art);
       art = null;
-      startWhenLandscape();
+      start();
     },
     onFirstFrame() {
       bingo.firstFrameMs = performance.now();

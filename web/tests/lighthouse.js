@@ -1,7 +1,6 @@
 // Runs Lighthouse 12 (installed into the web cache by scripts/web-deps.sh --test) on a page with
 // its mobile preset and simulated throttling, in Debian's Chromium, headless: the report. The
-// preset's phone is upright; `sideways` turns it (the same phone, its screen 823 x 412), the
-// way the game is played.
+// preset's phone is upright; `sideways` turns it (the same phone, its screen 823 x 412).
 'use strict';
 
 const { execFile } = require('node:child_process');

@@ -1,5 +1,5 @@
 // Lighthouse's mobile run on the built site through the project's server, the phone held
-// sideways so that the game itself plays (upright, the page waits for the phone to be turned).
+// upright as most players hold it (the game lays itself out for either way).
 // What does not depend on the machine's speed must pass, with the game watched until it runs;
 // the performance score and its metrics are printed, since a loaded machine would make them
 // swing (./web.sh --measure runs Lighthouse as it comes, both ways up, on a quiet one).
@@ -17,7 +17,7 @@ test('Lighthouse finds nothing to fix but speed', async (t) => {
   const server = await serveSite(site);
   let report;
   try {
-    report = await runLighthouse(server.url, { sideways: true, watchMs: 10000 });
+    report = await runLighthouse(server.url, { watchMs: 10000 });
   } finally {
     await server.close();
   }

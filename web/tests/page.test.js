@@ -1,7 +1,8 @@
-// The game's page in Debian's Chromium, headless, in a phone-shaped landscape viewport with
-// touch: it loads cleanly, draws the menu, plays a hand by taps, keeps the balance over a
-// reload and a hand in the extra phase over a closed tab, keeps the back gesture inside the
-// game, and opens with no network once visited.
+// The game's page in Debian's Chromium, headless, in phone-shaped viewports with touch: it loads
+// cleanly, draws the menu, plays hands by taps on a phone held upright and sideways, goes on
+// unharmed when the phone is turned mid-hand, keeps the balance over a reload and a hand in the
+// extra phase over a closed tab, keeps the back gesture inside the game, and opens with no
+// network once visited.
 'use strict';
 
 const test = require('node:test');
@@ -20,6 +21,9 @@ const site = process.env.BINGO_WEB_SITE || path.join(root, 'build-web', 'site');
 const build = process.env.BINGO_WEB_BUILD || path.join(root, 'build-web', 'wasm');
 const chromium = process.env.BINGO_CHROMIUM || '/usr/bin/chromium';
 const viewport = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+// A phone of today in the hand, upright and sideways, at its pixel ratio of 3.
+const upright = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const sideways = { ...upright, width: 844, height: 390 };
 const shots = path.join(path.dirname(site), 'shots');
 
 function sleep(ms) {
@@ -50,9 +54,9 @@ async function tap(page, word) {
 
 // Opens the page and waits for its first frame; what the console and the network said comes
 // back in `problems`.
-async function open(context, url) {
+async function open(context, url, view = viewport) {
   const page = await context.newPage();
-  await page.setViewport(viewport);
+  await page.setViewport(view);
   const problems = [];
   const logged = [];
   page.on('console', (message) => {
@@ -84,6 +88,68 @@ async function colourAt(page, at) {
     const d = context.getImageData(Math.round(x * ratio), Math.round(y * ratio), 1, 1).data;
     return [d[0], d[1], d[2]];
   }, shot, at.x, at.y, viewport.deviceScaleFactor);
+}
+
+// Waits until the credit and the win have stood still for three seconds (the count-ups ended);
+// the state then.
+async function settle(page) {
+  let settled = await until(page, () => true, 'a state');
+  for (let same = 0; same < 15;) {
+    await sleep(200);
+    const now = await until(page, () => true, 'a state');
+    same = now.credit === settled.credit && now.win === settled.win ? same + 1 : 0;
+    settled = now;
+  }
+  return settled;
+}
+
+// The browser's own back, as the back gesture or button gives it: to the history entry before.
+async function browserBack(page) {
+  const client = await page.target().createCDPSession();
+  const { currentIndex, entries } = await client.send('Page.getNavigationHistory');
+  assert.ok(currentIndex > 0, 'no history entry left before the game');
+  await client.send('Page.navigateToHistoryEntry', { entryId: entries[currentIndex - 1].id });
+  await client.detach();
+  await sleep(300);
+}
+
+// Turns the phone and waits for the game to take its layout for the new shape.
+async function turn(page, view) {
+  await page.setViewport(view);
+  const layout = view.height > view.width ? 'portrait' : 'compact';
+  await until(page, (s) => s.layout === layout, `the ${layout} layout`);
+}
+
+// The first hand of seed 8, by taps: PLAY on the menu, play (or TURBO), one extra ball in the
+// extra phase the hand opens, and the hand closed. turns.drop, turns.extra and turns.rolling
+// are shapes to turn the phone to in the middle of the drop, in the extra phase, and while the
+// extra ball rolls. The state once the prize is counted in.
+async function playTheFirstHand(page, { turbo = false, turns = {} } = {}) {
+  await tap(page, 'menu.play');
+  const before = await until(page, (s) => s.screen === 'play' && s.credit !== '', 'the play screen');
+  await tap(page, turbo ? 'extra' : 'play');
+  await until(page, (s) => Number(s.credit) < Number(before.credit), 'the stake taken');
+  if (turns.drop) {
+    await sleep(1500);
+    assert.ok(Number((await until(page, () => true, 'a state')).balls) < 30, 'the drop is over');
+    await turn(page, turns.drop);
+  }
+  await until(page, (s) => s.balls === '30' && s['one ball to go'] !== '', 'the extra phase', 60000);
+  await sleep(500);
+  if (turns.extra) {
+    await turn(page, turns.extra);
+  }
+  await tap(page, 'extra');
+  if (turns.rolling) {
+    await turn(page, turns.rolling);
+  }
+  await until(page, (s) => s.balls === '31', 'the extra ball', 30000);
+  await sleep(1500);
+  await tap(page, 'play');
+  const after = await settle(page);
+  assert.equal(after['one ball to go'], '', 'the hand is closed');
+  assert.equal(after.hands, '1');
+  return after;
 }
 
 let server;
@@ -207,20 +273,85 @@ test('the pictures and sounds the page makes itself are the generator\'s', async
   }
 });
 
-test('in portrait the game waits for landscape, then adapts to it', async () => {
+test('on a phone held upright and sideways the whole hand is played by taps', async () => {
+  const ends = [];
+  for (const [view, layout] of [[upright, 'portrait'], [sideways, 'compact']]) {
+    const context = await browser.createBrowserContext();
+    try {
+      const { page, problems } = await open(context, `${base}?seed=8`, view);
+      await until(page, (s) => s.screen === 'menu' && s.layout === layout, `the ${layout} menu`);
+      ends.push((await playTheFirstHand(page, { turbo: true })).credit);
+      await page.screenshot({ path: path.join(shots, `${layout}-hand.png`) });
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  }
+  assert.equal(ends[0], ends[1], 'the same hand ends with the same balance in either shape');
+});
+
+test('on an upright phone the help, its pages and the figures open by taps and close by back', async () => {
   const context = await browser.createBrowserContext();
   try {
-    const page = await context.newPage();
-    await page.setViewport({ ...viewport, width: viewport.height, height: viewport.width });
-    await page.goto(base);
-    await page.waitForFunction(() => !document.getElementById('turn').hidden, { timeout: 30000 });
+    const { page, problems } = await open(context, base, upright);
+    await until(page, (s) => s.screen === 'menu', 'the menu');
+    await tap(page, 'menu.help');
+    await until(page, (s) => s.screen === 'help', 'the help screen');
+    for (let page2 = 0; page2 < 2; ++page2) {
+      await tap(page, 'page.next');
+      await sleep(300);
+    }
+    await page.screenshot({ path: path.join(shots, 'portrait-help.png') });
+    await browserBack(page);
+    await until(page, (s) => s.screen === 'menu', 'back on the menu');
+    await tap(page, 'menu.figures');
+    await until(page, (s) => s.screen === 'figures', 'the figures');
+    await browserBack(page);
+    await until(page, (s) => s.screen === 'menu', 'back on the menu again');
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('turning the phone in the middle of a drop and in the extra phase loses nothing', async () => {
+  const ends = [];
+  for (const turns of [{}, { drop: sideways, extra: upright, rolling: sideways }]) {
+    const context = await browser.createBrowserContext();
+    try {
+      const { page, problems } = await open(context, `${base}?seed=8`, upright);
+      await until(page, (s) => s.screen === 'menu', 'the menu');
+      const end = await playTheFirstHand(page, { turns });
+      ends.push(end.credit);
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  }
+  assert.equal(ends[1], ends[0], 'the turned phone ends the hand with the same balance');
+});
+
+test('the back gesture five times on the play screen and on the menu never leaves the game', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const { page, problems } = await open(context, base, upright);
+    const url = page.url();
+    await until(page, (s) => s.screen === 'menu', 'the menu');
+    await tap(page, 'menu.play');
+    await until(page, (s) => s.screen === 'play', 'the play screen');
+    for (let i = 0; i < 5; ++i) {
+      await browserBack(page);
+    }
+    await until(page, (s) => s.screen === 'menu', 'the menu, by the first back');
+    for (let i = 0; i < 5; ++i) {
+      await browserBack(page);
+    }
+    const frame = (await until(page, () => true, 'a state')).frame;
     await sleep(1000);
-    assert.equal(await page.evaluate(() => window.bingo.started), false);
-    await page.setViewport(viewport);
-    await page.waitForFunction(() => window.bingo.firstFrameMs !== null, { timeout: 30000 });
-    assert.equal(await page.evaluate(() => document.getElementById('turn').hidden), true);
-    // 844 x 390 CSS px is a phone held sideways.
-    await until(page, (s) => s.screen === 'menu' && s.layout === 'compact', 'the compact menu');
+    const later = await until(page, (s) => s.frame > frame, 'frames going on');
+    assert.equal(later.screen, 'menu');
+    assert.equal(page.url(), url);
+    assert.deepEqual(problems, []);
   } finally {
     await context.close();
   }
@@ -241,13 +372,7 @@ test('a reload keeps the balance', async (t) => {
     if (afterBalls['one ball to go'] !== '' && afterBalls['one ball to go'] !== '0') {
       await tap(page, 'play');
     }
-    let settled = await until(page, () => true, 'a state');
-    for (let same = 0; same < 15;) {
-      await sleep(200);
-      const now = await until(page, () => true, 'a state');
-      same = now.credit === settled.credit && now.win === settled.win ? same + 1 : 0;
-      settled = now;
-    }
+    const settled = await settle(page);
     assert.notEqual(settled.credit, before.credit, 'the hand changed nothing');
     await page.waitForFunction(() => window.bingo.storageIdle(), { timeout: 10000 });
 
