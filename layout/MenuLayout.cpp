@@ -101,10 +101,10 @@ ScreenPages& AddScreenPages(Element& root, SpriteCatalog& sprites,
     turner.pages = std::move(pages);
     ScreenPages* t = &turner;
     turner.previous = &AddShellButton(root, sprites, "btPrevious", kButtonGo, "←", 64.0f, -800.0f,
-                                      483.0f, 132.0f, 132.0f, [t] { t->Turn(-1); });
-    turner.next = &AddShellButton(root, sprites, "btNext", kButtonGo, "→", 64.0f, 800.0f, 483.0f,
+                                      468.0f, 132.0f, 132.0f, [t] { t->Turn(-1); });
+    turner.next = &AddShellButton(root, sprites, "btNext", kButtonGo, "→", 64.0f, 800.0f, 468.0f,
                                   132.0f, 132.0f, [t] { t->Turn(1); });
-    turner.number = &AddText(root, "txtPage", "", 36.0f, kShellCream, 0.0f, 420.0f, 200.0f, 44.0f);
+    turner.number = &AddText(root, "txtPage", "", 36.0f, kShellCream, 0.0f, 400.0f, 200.0f, 44.0f);
     for (Element* e : {turner.previous, turner.next, turner.number}) {
         e->Hide();
     }
