@@ -138,6 +138,9 @@ constexpr float kPortraitCountersDepth = 153.3f;
 constexpr float kPortraitDisplayDepth = 394.0f;
 constexpr float kPortraitRackDepth = 958.5f;  // the ball holder's origin
 constexpr float kPortraitCardsDepth = 1236.9f;
+// The rack, the ways out and the cards stand in the middle of a taller screen, which shares what
+// it has more between the counters above them and the buttons below.
+constexpr float kPortraitTop = 960.0f;
 // Between the two rows of cards, in holder units.
 constexpr float kPortraitCardRow =
     (kPortraitCardHeight * kPortraitCardScale + 12.0f) * 0.5f / kPortraitCardScale;
@@ -183,18 +186,20 @@ constexpr auto kPlayPortrait = std::to_array<Place>({
     Place("extraBlue").At(kTop, 237, -kPortraitDisplayDepth + 69.5f).Scale(1.9f),
     Place("freeExtra").At(kTop, 237, -kPortraitDisplayDepth - 68.5f).Scale(1.9f),
     Place("heart").At(kTop, 505, -kPortraitDisplayDepth),
-    Place("ballRails").At(kTop, -152, -kPortraitRackDepth).Scale(0.692f),
-    Place("ballHolder").At(kTop, -152, -kPortraitRackDepth).Scale(0.692f),
+    Place("ballRails").At(kCentre, -152, kPortraitTop - kPortraitRackDepth).Scale(0.692f),
+    Place("ballHolder").At(kCentre, -152, kPortraitTop - kPortraitRackDepth).Scale(0.692f),
     Place("ballHolder/ball/spin/number").Font(52),
-    Place("ballChute").At(kTop, -152, -kPortraitRackDepth).Scale(0.692f),
+    Place("ballChute").At(kCentre, -152, kPortraitTop - kPortraitRackDepth).Scale(0.692f),
     Place("ballChute/tube").Hide(),
-    Place("menuButton").At(kTop, 224, -619.5f).Size(145, 138).Scale(1.2f),
+    Place("menuButton").At(kCentre, 224, kPortraitTop - 619.5f).Size(145, 138).Scale(1.2f),
     Place("menuButton/caption").Size(145, 138),
-    Place("helpButton").At(kTop, 423, -619.5f).Size(145, 138).Scale(1.2f),
+    Place("helpButton").At(kCentre, 423, kPortraitTop - 619.5f).Size(145, 138).Scale(1.2f),
     Place("helpButton/caption").Size(145, 138),
-    Place("prizesButton").At(kTop, 224, -810.5f).Size(145, 138).Scale(1.2f).Show(),
+    Place("prizesButton").At(kCentre, 224, kPortraitTop - 810.5f).Size(145, 138).Scale(1.2f).Show(),
     Place("prizesButton/caption").Size(145, 138),
-    Place("cardHolder").At(kTop, 0, -kPortraitCardsDepth).Scale(kPortraitCardScale),
+    Place("cardHolder")
+        .At(kCentre, 0, kPortraitTop - kPortraitCardsDepth)
+        .Scale(kPortraitCardScale),
     Place("cardHolder/card#0").Pos(-303.8f, kPortraitCardRow),
     Place("cardHolder/card#1").Pos(303.8f, kPortraitCardRow),
     Place("cardHolder/card#2").Pos(-303.8f, -kPortraitCardRow),
@@ -215,7 +220,7 @@ constexpr auto kPlayPortrait = std::to_array<Place>({
     Place("soundButton").At(kBottom, 132, 82).Size(171, 95).Scale(1.4f),
     Place("soundButton/caption").Size(171, 95),
     Place("soundButton/lamp").Pos(0, 34).Size(18, 18),
-    Place("miniPanel").At(kTop, 0, -kPortraitCardsDepth).Scale(2.0f).Hide(),
+    Place("miniPanel").At(kCentre, 0, kPortraitTop - kPortraitCardsDepth).Scale(2.0f).Hide(),
     Place("paused").At(kTop, -185, -kPortraitDisplayDepth).Scale(0.83f).Size(300, 150),
     Place("paused/caption").Size(280, 120),
     Place("scratchPrompt").At(kTop, -185, -kPortraitDisplayDepth).Scale(0.83f).Size(300, 150),
@@ -227,9 +232,9 @@ constexpr auto kPlayPortrait = std::to_array<Place>({
     Place("winBanner/body/title").Pos(0, 86).Size(840, 62).Font(50),
     Place("winBanner/body/names").Pos(0, 18).Size(840, 66).Font(48),
     Place("winBanner/body/amount").Pos(0, -64).Size(840, 100).Font(72),
-    Place("noCredit").At(kTop, 0, -kPortraitCardsDepth).Scale(1.3f),
-    // In the gap between the cards and the buttons.
-    Place("saveNotice").At(kTop, 0, -1593).Size(1000, 50),
+    Place("noCredit").At(kCentre, 0, kPortraitTop - kPortraitCardsDepth).Scale(1.3f),
+    // In the gap between the cards and the buttons, following the cards.
+    Place("saveNotice").At(kCentre, 0, kPortraitTop - 1593).Size(1000, 50),
     Place("saveNotice/caption").Size(960, 46).Font(36),
     Place("jackpotWin").At(kCentre, 0, 0).Scale(1.1f),
     Place("jackpotWin/backdrop").Pos(0, 0).Fill(400, 400),
@@ -421,28 +426,28 @@ constexpr auto kAdvertsCompact = std::to_array<Place>({
 
 constexpr auto kMenuPortrait = std::to_array<Place>({
     Place("backdrop").Fill(600, 600),
-    Place("title").At(kTop, 0, -100).Size(1040, 160).Font(124),
-    Place("tagline").At(kTop, 0, -230).Size(1000, 100).Font(36).Flow(),
-    Place("balls").At(kTop, 0, -370).Scale(0.75f),
-    Place("btPlay").At(kTop, 0, -545),
-    Place("btHelp").At(kTop, -262, -740).Scale(1.1f),
-    Place("btMoreCredit").At(kTop, 262, -740).Scale(1.1f),
-    Place("btMoreGames").At(kTop, -262, -907).Scale(1.45f),
-    Place("btFacebook").At(kTop, 262, -907).Scale(1.45f),
-    Place("btFigures").At(kTop, -262, -1071).Scale(1.25f),
-    Place("btRecall").At(kTop, 262, -1071).Scale(1.25f),
-    Place("btAutoStops").At(kTop, -262, -1237).Scale(1.25f),
-    Place("btSound").At(kTop, 262, -1237).Scale(1.25f),
-    Place("volumeLabel").At(kTop, 0, -1372).Size(300, 44).Font(36),
-    Place("txtVolume").At(kTop, 0, -1427).Size(200, 56).Font(44),
-    Place("btVolumeDown").At(kTop, -250, -1402).Scale(1.5f),
-    Place("btVolumeUp").At(kTop, 250, -1402).Scale(1.5f),
-    Place("languageLabel").At(kTop, 0, -1511).Size(400, 44).Font(36),
-    Place("btEnglish").At(kTop, -354, -1600).Size(330, 134),
+    Place("title").At(kCentre, 0, 860).Size(1040, 160).Font(124),
+    Place("tagline").At(kCentre, 0, 730).Size(1000, 100).Font(36).Flow(),
+    Place("balls").At(kCentre, 0, 590).Scale(0.75f),
+    Place("btPlay").At(kCentre, 0, 415),
+    Place("btHelp").At(kCentre, -262, 220).Scale(1.1f),
+    Place("btMoreCredit").At(kCentre, 262, 220).Scale(1.1f),
+    Place("btMoreGames").At(kCentre, -262, 53).Scale(1.45f),
+    Place("btFacebook").At(kCentre, 262, 53).Scale(1.45f),
+    Place("btFigures").At(kCentre, -262, -111).Scale(1.25f),
+    Place("btRecall").At(kCentre, 262, -111).Scale(1.25f),
+    Place("btAutoStops").At(kCentre, -262, -277).Scale(1.25f),
+    Place("btSound").At(kCentre, 262, -277).Scale(1.25f),
+    Place("volumeLabel").At(kCentre, 0, -412).Size(300, 44).Font(36),
+    Place("txtVolume").At(kCentre, 0, -467).Size(200, 56).Font(44),
+    Place("btVolumeDown").At(kCentre, -250, -442).Scale(1.5f),
+    Place("btVolumeUp").At(kCentre, 250, -442).Scale(1.5f),
+    Place("languageLabel").At(kCentre, 0, -551).Size(400, 44).Font(36),
+    Place("btEnglish").At(kCentre, -354, -640).Size(330, 134),
     Place("btEnglish/caption").Size(300, 120).Font(36),
-    Place("btPortuguese").At(kTop, 0, -1600).Size(330, 134),
+    Place("btPortuguese").At(kCentre, 0, -640).Size(330, 134),
     Place("btPortuguese/caption").Size(300, 120).Font(36),
-    Place("btSpanish").At(kTop, 354, -1600).Size(330, 134),
+    Place("btSpanish").At(kCentre, 354, -640).Size(330, 134),
     Place("btSpanish/caption").Size(300, 120).Font(36),
 });
 
