@@ -485,6 +485,28 @@ TEST_F(GameSceneTest, TurningTheScreenMidHandMovesTheLayoutAndNothingElse) {
     }
 }
 
+// A game that starts on a phone has only ever shown the phone's layout; a window of a desktop's
+// shape then gets every value the builders made back, the adverts' and the pages' included.
+TEST_F(GameSceneTest, AGameStartedOnAPhoneShowsTheWideLayoutInALargerWindow) {
+    Build({}, 390, 844);
+    rt->Step(120);  // the banner loads
+    ASSERT_EQ(scene->families->Family(), LayoutFamily::Portrait);
+    const StandInAdOverlay& banner = scene->Ads().Banner();
+    EXPECT_FALSE(banner.unit->IsShown());
+    EXPECT_TRUE(scene->help.btNext->IsShown());
+    const float phoneFont = banner.label->text->fontSize;
+
+    rt->GetStage().Feed(InputEvent::Resize(1920, 1080));
+    rt->Step();
+    ASSERT_EQ(scene->families->Family(), LayoutFamily::Wide);
+    EXPECT_TRUE(banner.unit->IsShown());
+    EXPECT_LT(banner.label->text->fontSize, phoneFont);
+    EXPECT_FALSE(scene->help.btNext->IsShown());
+    EXPECT_FALSE(scene->play.prizesButton->IsShown());
+    EXPECT_EQ(scene->play.menuButton->size.y, 66.0f);
+    EXPECT_EQ(scene->play.buttons[IndexOf(PlayButton::Play)]->size.x, 330.0f);
+}
+
 TEST(QuitSignalsTest, ASignalBecomesTheStagesQuitInTheNextFrame) {
     ClearQuitSignal();
     InstallQuitSignals();
