@@ -145,9 +145,11 @@ async function playTheFirstHand(page, { turbo = false, turns = {} } = {}) {
   }
   await until(page, (s) => s.balls === '31', 'the extra ball', 30000);
   await sleep(1500);
+  const open = await until(page, () => true, 'a state');
   await tap(page, 'play');
   const after = await settle(page);
-  assert.equal(after['one ball to go'], '', 'the hand is closed');
+  // The first hand of seed 8 wins a little, which closing the hand pays.
+  assert.ok(Number(after.credit) > Number(open.credit), 'the hand is closed and paid');
   assert.equal(after.hands, '1');
   return after;
 }
@@ -191,12 +193,17 @@ test('the page loads with no error, draws the menu, and plays a hand by taps', a
       height: viewport.height * viewport.deviceScaleFactor,
     });
 
-    // The menu's buttons are drawn where the game takes their taps, in their colours.
+    // The menu's buttons are drawn where the game takes their taps, in their colours: below the
+    // middle of each, under its caption.
     await sleep(500);
     await page.screenshot({ path: path.join(shots, 'menu.png') });
-    const green = await colourAt(page, await page.evaluate(() => window.bingo.locate('menu.play')));
-    const orange = await colourAt(page, await page.evaluate(() => window.bingo.locate('menu.credit')));
-    const violet = await colourAt(page, await page.evaluate(() => window.bingo.locate('menu.help')));
+    const face = async (word) => {
+      const at = await page.evaluate((w) => window.bingo.locate(w), word);
+      return colourAt(page, { x: at.x, y: at.y + 14 });
+    };
+    const green = await face('menu.play');
+    const orange = await face('menu.credit');
+    const violet = await face('menu.help');
     assert.ok(green[1] > green[0] + 40 && green[1] > green[2] + 40, `PLAY is ${green}`);
     assert.ok(orange[0] > orange[2] + 60 && orange[0] > orange[1], `MORE CREDITS is ${orange}`);
     assert.ok(violet[2] > violet[1] + 30 && violet[0] > violet[1] + 10, `HOW TO PLAY is ${violet}`);
