@@ -139,7 +139,11 @@ async function playTheFirstHand(page, { turbo = false, turns = {} } = {}) {
   if (turns.extra) {
     await turn(page, turns.extra);
   }
+  // A tap in the very frame the phone turns may land on the new layout and miss, as it would
+  // for a player: the phone turns once the ball is bought.
+  const offered = await until(page, () => true, 'a state');
   await tap(page, 'extra');
+  await until(page, (s) => Number(s.credit) < Number(offered.credit), 'the extra ball bought');
   if (turns.rolling) {
     await turn(page, turns.rolling);
   }
