@@ -482,7 +482,7 @@ function siteInputs() {
   const cache = fs.readFileSync(path.join(build, 'CMakeCache.txt'), 'utf8');
   const value = (name) => new RegExp(`^${name}:[A-Z]+=(.*)$`, 'm').exec(cache)[1];
   return [
-    `-DICON=${path.join(build, 'data', 'assets', 'sprites', 'big01.png')}`,
+    `-DICONS=${path.join(build, 'data', 'assets', 'web')}`,
     `-DSOUNDS=${path.join(build, 'data', 'assets', 'sounds')}`,
     `-DDRAWN=${value('BINGO_WEB_DRAWN_SPRITES').replace(/;/g, ',')}`,
     `-DCACHE=${value('BINGO_WEB_SITE_CACHE')}`,
