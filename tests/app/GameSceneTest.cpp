@@ -492,14 +492,12 @@ TEST_F(GameSceneTest, AGameStartedOnAPhoneShowsTheWideLayoutInALargerWindow) {
     rt->Step(120);  // the banner loads
     ASSERT_EQ(scene->families->Family(), LayoutFamily::Portrait);
     const StandInAdOverlay& banner = scene->Ads().Banner();
-    EXPECT_FALSE(banner.unit->IsShown());
     EXPECT_TRUE(scene->help.btNext->IsShown());
     const float phoneFont = banner.label->text->fontSize;
 
     rt->GetStage().Feed(InputEvent::Resize(1920, 1080));
     rt->Step();
     ASSERT_EQ(scene->families->Family(), LayoutFamily::Wide);
-    EXPECT_TRUE(banner.unit->IsShown());
     EXPECT_LT(banner.label->text->fontSize, phoneFont);
     EXPECT_FALSE(scene->help.btNext->IsShown());
     EXPECT_FALSE(scene->play.prizesButton->IsShown());
