@@ -22,6 +22,8 @@ public:
     Element* number = nullptr;
 
     void Tick(float dt) override;
+    /// It follows the family's buttons and the visits of its screen, which others change.
+    double ChangesIn() const override { return kNever; }
     /// Goes a page forward (step 1) or back (-1), staying within the pages.
     void Turn(int32_t step);
     /// The page shown, from 0.

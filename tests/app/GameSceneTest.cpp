@@ -539,5 +539,28 @@ TEST_F(GameSceneTest, TheLoopMaySleepOnTheMenuAndBetweenTheIdleStepsButNotInADro
     EXPECT_EQ(rt->GetStage().QuietFor(), 0.0) << "drop";
 }
 
+// The screens read a page at a time on an upright phone are as quiet as the menu, and a page
+// turned stays turned through the quiet.
+TEST_F(GameSceneTest, ThePagedScreensOfAPhoneLetTheLoopSleep) {
+    GameSettings settings;
+    settings.noAds = true;
+    Build(settings, 390, 844);
+    rt->Step(120);
+    ASSERT_EQ(scene->families->Family(), LayoutFamily::Portrait);
+    const std::pair<int32_t, Element*> screens[] = {{kPressMenuHelp, scene->help.btPrevious},
+                                                    {kPressMenuRecall, scene->recall.btPrevious}};
+    for (const auto& [screen, previous] : screens) {
+        ASSERT_TRUE(Press(screen));
+        rt->Step(5);
+        ASSERT_TRUE(Press(kPressPageNext));
+        rt->Step(5);
+        EXPECT_GT(rt->GetStage().QuietFor(), 10.0) << screen;
+        rt->Step(600);
+        EXPECT_TRUE(previous->button->pressable) << screen << ": back on the first page";
+        PressKey(Key::Back);
+        rt->Step(30);
+    }
+}
+
 }  // namespace
 }  // namespace bingo
