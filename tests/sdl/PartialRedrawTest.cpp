@@ -348,6 +348,35 @@ TEST_F(PartialRedrawTest, SoftwareWindowDrawsWhatAWholeRedrawDrawsAt4K) {
     EXPECT_GT(inPart, drawn / 2) << inPart << " of " << drawn << " drawn";
 }
 
+// A phone held upright: the help's pages turned, a drop turned sideways and back, and the
+// pattern panel unfolded and folded again, each change reaching the picture drawn in part.
+TEST_F(PartialRedrawTest, SoftwareWindowTurnedLikeAPhoneDrawsWhatAWholeRedrawDraws) {
+    ASSERT_TRUE(sdltest::StartDummySdl(false));
+    ASSERT_TRUE(Open(RendererKind::Software, 390, 844));
+    ASSERT_NO_FATAL_FAILURE(Frames(10));
+    ASSERT_TRUE(Press(kPressMenuHelp));
+    ASSERT_NO_FATAL_FAILURE(Frames(5));
+    for (const int32_t turn : {kPressPageNext, kPressPageNext, kPressPagePrevious}) {
+        ASSERT_TRUE(Press(turn));
+        ASSERT_NO_FATAL_FAILURE(Frames(5));
+    }
+    ASSERT_TRUE(Press(kPressBack));
+    ASSERT_NO_FATAL_FAILURE(Frames(5));
+    ASSERT_TRUE(Press(kPressMenuPlay));
+    ASSERT_NO_FATAL_FAILURE(Frames(10));
+    ASSERT_TRUE(Press(IndexOf(PlayButton::Play)));
+    ASSERT_NO_FATAL_FAILURE(Frames(60));
+    Resize(844, 390);
+    ASSERT_NO_FATAL_FAILURE(Frames(30));
+    Resize(390, 844);
+    ASSERT_NO_FATAL_FAILURE(Frames(30));
+    ASSERT_TRUE(Press(kPressPlayPrizes));
+    ASSERT_NO_FATAL_FAILURE(Frames(10));
+    ASSERT_TRUE(Press(kPressPlayPrizes));
+    ASSERT_NO_FATAL_FAILURE(Frames(10));
+    EXPECT_GT(inPart, drawn / 2) << inPart << " of " << drawn << " drawn";
+}
+
 TEST_F(PartialRedrawTest, AcceleratedRendererDrawsWhatAWholeRedrawDraws) {
 #if defined(__SANITIZE_ADDRESS__)
     // Mesa's EGL keeps some allocations to the end of the process; they are not ours to find.
