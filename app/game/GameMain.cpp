@@ -21,6 +21,7 @@
 #include "model/Slot.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/FilePreferenceStore.h"
+#include "platform/LibraryChatter.h"
 #include "platform/OutputFile.h"
 #include "platform/PersistFiles.h"
 #include "platform/QuitSignals.h"
@@ -209,14 +210,40 @@ bool IsFolder(const std::string& path) {
     return std::filesystem::is_directory(path, ec);
 }
 
-/// Starts SDL; without a sound device the program goes on silent rather than stopping.
-std::unique_ptr<SdlSystem> StartSdl(bool video, bool audio, std::string* error) {
+/// Starts SDL; without a sound device the program goes on silent rather than stopping, with
+/// soundError saying why.
+std::unique_ptr<SdlSystem> StartSdl(bool video, bool audio, std::string* soundError,
+                                    std::string* error) {
     std::unique_ptr<SdlSystem> system = SdlSystem::Start({video, audio, BINGO_APP_ID}, error);
     if (system == nullptr && audio) {
+        *soundError = *error;
         system = SdlSystem::Start({video, false, BINGO_APP_ID}, error);
     }
     return system;
 }
+
+/// The one debug-log line of a run that plays silently for want of a sound device. The audio
+/// library's last line is the one that names the cause; the lines before it lead up to it.
+std::string SilentNote(const std::string& why, const std::vector<std::string>& chatter) {
+    std::string note = "Sound: none, the game plays silently (" + why;
+    for (auto line = chatter.rbegin(); line != chatter.rend(); ++line) {
+        if (!line->starts_with("SDL: ")) {
+            note += "; " + *line;
+            break;
+        }
+    }
+    return note + ")";
+}
+
+/// What the libraries print while the game runs goes to its debug log, for as long as this
+/// lives (declared after the log, so it stops first).
+class ChatterToLog {
+public:
+    explicit ChatterToLog(DebugLog& log) { LibraryChatter::Forward(&log); }
+    ~ChatterToLog() { LibraryChatter::Forward(nullptr); }
+    ChatterToLog(const ChatterToLog&) = delete;
+    ChatterToLog& operator=(const ChatterToLog&) = delete;
+};
 
 /// Draws the stage once more on a picture of width x height and writes it as a PNG.
 bool WriteScreenshot(Stage& stage, const Resources& res, int32_t width, int32_t height,
@@ -474,7 +501,6 @@ int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream&
     }
 
     StderrLog log;
-    log.Write("Fonts: " + res.fonts.regular + ", " + res.fonts.bold);
     std::unique_ptr<FilePreferenceStore> store =
         OpenPreferences(options.settings.preferences, log, err);
     if (store == nullptr) {
@@ -483,12 +509,16 @@ int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream&
 
     // Headless runs outpace real time, so they never open the sound device.
     const bool wantSound = options.sound && !options.headless;
-    system = StartSdl(!options.headless, wantSound, &error);
+    std::string soundError;
+    system = StartSdl(!options.headless, wantSound, &soundError, &error);
     if (system == nullptr) {
+        // The message says it all; what the libraries printed on the way is left out.
+        LibraryChatter::Take();
         err << "videobingo: " << error
             << (options.headless ? "" : " (try --headless where there is no display)") << "\n";
         return kMissing;
     }
+    log.Write("Fonts: " + res.fonts.regular + ", " + res.fonts.bold);
     if (!CheckFontFiles(res.fonts, &error)) {
         err << "videobingo: " << error << "\n";
         return kMissing;
@@ -497,9 +527,18 @@ int GameMain(int argc, const char* const* argv, std::ostream& out, std::ostream&
     InstallQuitSignals();
     GameServices services(options, err, log, std::move(store));
     res.sprites = std::make_unique<SdlSpriteCatalog>(sprites);
-    if (wantSound) {
-        res.device = MixerAudio::Open(&error);  // none on servers and in CI: stay silent
+    if (wantSound && soundError.empty()) {
+        res.device = MixerAudio::Open(&soundError);  // none on servers and in CI: stay silent
     }
+    const std::vector<std::string> chatter = LibraryChatter::Take();
+    if (wantSound && res.device == nullptr) {
+        log.Write(SilentNote(soundError, chatter));
+    } else {
+        for (const std::string& line : chatter) {
+            log.Write(line);
+        }
+    }
+    const ChatterToLog chatterToLog(log);
     res.audio = std::make_unique<SdlAudioOutput>(res.device.get(), options.assets + "/sounds");
 
     return options.headless ? RunHeadless(options, res, services, out, err)

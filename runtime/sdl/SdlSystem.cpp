@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "platform/LibraryChatter.h"
+
 namespace bingo {
 
 namespace {
@@ -21,6 +23,11 @@ bool ShowsWindows() {
         std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return !invisible || (asked != nullptr && std::strstr(asked, driver) != nullptr);
+}
+
+/// SDL's own log lines join what the other libraries print, instead of going to the terminal.
+void FromSdl(void*, int, SDL_LogPriority, const char* message) {
+    LibraryChatter::Add("SDL", message != nullptr ? message : "");
 }
 
 }  // namespace
@@ -52,6 +59,8 @@ std::unique_ptr<SdlSystem> SdlSystem::Start(Parts parts, std::string* error) {
         SDL_setenv("SDL_VIDEO_X11_WMCLASS", parts.windowClass.c_str(), 0);
         SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", parts.windowClass.c_str(), 0);
     }
+    LibraryChatter::Catch();
+    SDL_LogSetOutputFunction(&FromSdl, nullptr);
     std::unique_ptr<SdlSystem> system(new SdlSystem());
     if (SDL_Init(flags) != 0) {
         return fail("cannot start SDL");

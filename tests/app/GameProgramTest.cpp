@@ -498,6 +498,35 @@ TEST_F(GameProgramTest, WindowStartsAsTheLastRunLeftIt) {
     EXPECT_EQ(FileText(memory), before);
 }
 
+// What SDL and the libraries under it print on their own stays off the terminal: without a
+// display the game's message comes alone, and without a sound device the run plays silently
+// with one line saying so.
+TEST_F(GameProgramTest, WhatTheLibrariesPrintStaysOffTheTerminal) {
+    const std::string prefs = " --preferences '" + (folder / "p.txt").string() + "'";
+    const ProgramRun blind =
+        RunGame("--no-sound" + prefs,
+                "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR");
+    EXPECT_EQ(blind.exitCode, 1);
+    EXPECT_EQ(blind.output,
+              "videobingo: no display to open a window on (no X11 or Wayland display was found) "
+              "(try --headless where there is no display)\n");
+
+    // A device name ALSA cannot have, so that no machine's sound card opens.
+    const ProgramRun silent =
+        RunGame("--press 3:quit" + prefs, "SDL_AUDIODRIVER=alsa AUDIODEV=bingo-no-such-device");
+    ASSERT_EQ(silent.exitCode, 0) << silent.output;
+    EXPECT_EQ(silent.output.find("ALSA lib"), std::string::npos) << silent.output;
+    std::vector<std::string> sound;
+    std::istringstream lines(silent.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Sound: ")) {
+            sound.push_back(line);
+        }
+    }
+    ASSERT_EQ(sound.size(), 1u) << silent.output;
+    EXPECT_TRUE(sound[0].starts_with("Sound: none, the game plays silently (")) << sound[0];
+}
+
 TEST_F(GameProgramTest, RefusedScriptedPressIsReported) {
     // The bet button is refused while the balls drop.
     const ProgramRun run =

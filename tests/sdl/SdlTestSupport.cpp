@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -21,7 +22,7 @@ bool StartSdlOn(const char* videoDriver, bool audio) {
         std::string error;
         system = SdlSystem::Start({true, audio}, &error);
         if (system == nullptr) {
-            SDL_Log("%s", error.c_str());
+            std::fprintf(stderr, "%s\n", error.c_str());
         }
     }
     return system != nullptr && started == videoDriver;
