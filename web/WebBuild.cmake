@@ -4,6 +4,8 @@
 # Its libc++ has coroutines only under std::experimental (see runtime/detail/Coroutine.h); the
 # compiler says so at every co_await.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# A warning stops this build as it stops the native suite's.
+add_compile_options(-Werror)
 
 # The libraries were built as static libraries only (scripts/web-libs.sh); the layers name
 # the plain targets.
@@ -49,6 +51,8 @@ foreach(face DejaVuSans DejaVuSans-Bold)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${BINGO_WEB_DATA}/fonts
     COMMAND ${BINGO_PYTHON3} -m fontTools.subset ${BINGO_WEB_FONT_DIR}/${face}.ttf
             --unicodes=${web_font_characters} --output-file=${out}
+            # FontForge's time stamps, which the subsetter cannot cut and would drop anyway.
+            --drop-tables+=FFTM
     DEPENDS ${BINGO_WEB_FONT_DIR}/${face}.ttf
     COMMENT "Cutting ${face}.ttf down to the game's characters"
     VERBATIM)

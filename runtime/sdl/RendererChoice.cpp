@@ -12,8 +12,6 @@ namespace bingo {
 
 namespace {
 
-constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
-
 std::string Lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
@@ -22,6 +20,8 @@ std::string Lower(std::string_view text) {
 }
 
 #if !defined(__EMSCRIPTEN__)
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+
 // False only where it is certain that no GPU driver is there: on desktop Linux, no DRM render
 // node and no NVIDIA device. Mesa then has nothing but a software rasteriser, and probing
 // OpenGL would only load it (its LLVM alone keeps some 50 MB resident).
