@@ -14,13 +14,13 @@ play=(
   libegl1 libegl-mesa0 libgl1-mesa-dri
 )
 # The test frameworks, Open MPI for the suite's MPI bingo-sim, Slurm (with MUNGE) and GNU
-# parallel for its runs shared out by a scheduler, the validators of the desktop files, the
-# package tools (dpkg-shlibdeps needs file) and groff for the manual pages.
+# parallel for its runs shared out by a scheduler, the validators of the desktop files and the
+# package (lintian), the package tools (dpkg-shlibdeps needs file) and groff for the manual pages.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libopenmpi-dev openmpi-bin
   slurm-wlm munge parallel
-  desktop-file-utils appstream dpkg-dev file binutils groff-base gzip
+  desktop-file-utils appstream lintian dpkg-dev file binutils groff-base gzip
 )
 
 # A virtual X server with no screen: windowed measurements on machines without a display.
@@ -56,5 +56,5 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

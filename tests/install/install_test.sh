@@ -9,6 +9,9 @@ mode=$1
 build=$(cd "$2" && pwd)
 id=$(sed -n 's/^BINGO_APP_ID:STRING=//p' "$build/CMakeCache.txt")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+bindir=$(sed -n 's/^BINGO_INSTALL_BINDIR:STRING=//p' "$build/CMakeCache.txt")
+hardening=$(sed -n 's/^BINGO_HARDENING:BOOL=//p' "$build/CMakeCache.txt")
+source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/bingo-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -42,7 +45,7 @@ run_game() {
   local prefix=$1; shift
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
-    "$prefix/bin/videobingo" "$@"
+    "$prefix/$bindir/videobingo" "$@"
 }
 
 # The files an install must hold, valid, and the programs running from there.
@@ -50,7 +53,7 @@ check_tree() {
   local prefix=$1
   local share=$prefix/share
   for program in videobingo bingo-sim; do
-    [ -x "$prefix/bin/$program" ] || fail "$program is not in $prefix/bin"
+    [ -x "$prefix/$bindir/$program" ] || fail "$program is not in $prefix/$bindir"
   done
   [ -n "$(ls "$share/videobingo/sprites" 2>/dev/null)" ] || fail "no sprites in $share/videobingo"
   [ -n "$(ls "$share/videobingo/sounds" 2>/dev/null)" ] || fail "no sounds in $share/videobingo"
@@ -60,11 +63,30 @@ check_tree() {
   grep -qx "Exec=videobingo" "$desktop" || fail "$desktop does not start videobingo"
   grep -qx "Icon=$id" "$desktop" || fail "$desktop does not name the icon $id"
   local metainfo=$share/metainfo/$id.metainfo.xml
-  appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
-    { cat "$work/appstream.txt" >&2; fail "appstreamcli refused $metainfo"; }
+  # Pedantic: a note of any level counts, as the software centres' own checks are stricter.
+  if ! appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
+      grep -qE '^[EWIP]: ' "$work/appstream.txt"; then
+    cat "$work/appstream.txt" >&2
+    fail "appstreamcli validate --pedantic has notes on $metainfo"
+  fi
+  for picture in $(grep -oE '<image[^>]*>[^<]*</image>' "$metainfo" | sed -E 's|.*/([^/<]*)</image>|\1|'); do
+    [ -f "$source/docs/$picture" ] || fail "$metainfo shows $picture, which docs/ does not hold"
+  done
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "$metainfo does not launch $id.desktop"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "$metainfo does not hold $version"
+
+  local doc=$share/doc/videobingo
+  grep -q '^License: Expat$' "$doc/copyright" 2>/dev/null || fail "no licence in $doc/copyright"
+  if [ -f "$doc/changelog.gz" ]; then
+    zcat "$doc/changelog.gz" >"$work/changelog"
+    local logged
+    logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+    [ "$logged" = "$version" ] ||
+      fail "the changelog's latest entry is $logged, not $version (packaging/changelog)"
+  else
+    fail "no changelog in $doc"
+  fi
 
   for size in 16 24 32 48 64 128 256 512; do
     local icon=$share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -86,7 +108,7 @@ check_tree() {
     warnings=$(zcat "$page" | groff -man -Tascii -ww -z 2>&1)
     [ -z "$warnings" ] || fail "$page: $warnings"
     zcat "$page" | groff -man -Tascii -P-cbou 2>/dev/null >"$work/page.txt"
-    for option in $("$prefix/bin/$program" --help 2>/dev/null | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+    for option in $("$prefix/$bindir/$program" --help 2>/dev/null | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
       grep -qF -- "$option" "$work/page.txt" || fail "$page does not describe $option"
     done
   done
@@ -94,7 +116,7 @@ check_tree() {
   local line
   line=$(run_game "$prefix" --version)
   [[ "$line" == "videobingo $version"* ]] || fail "videobingo --version said \"$line\""
-  line=$("$prefix/bin/bingo-sim" --version)
+  line=$("$prefix/$bindir/bingo-sim" --version)
   [[ "$line" == "bingo-sim $version"* ]] || fail "bingo-sim --version said \"$line\""
 
   # The assets come from the install, not the build.
@@ -115,7 +137,7 @@ check_tree() {
   grep -q "screen play, hands 1" "$work/game.txt" || fail "the game in $prefix played no hand"
   [ "$(png_size "$work/shot.png" 2>/dev/null)" = "1280x720" ] || fail "no screenshot from $prefix"
 
-  "$prefix/bin/bingo-sim" --hands 70000 --seed 1 --threads 2 --json >"$work/sim.json" ||
+  "$prefix/$bindir/bingo-sim" --hands 70000 --seed 1 --threads 2 --json >"$work/sim.json" ||
     fail "bingo-sim in $prefix did not run"
   grep -q "\"version\":\"$version\"" "$work/sim.json" || fail "bingo-sim's summary has no version"
   grep -q '"hands":70000' "$work/sim.json" || fail "bingo-sim did not play its hands"
@@ -136,11 +158,21 @@ case $mode in
     [ -f "$deb" ] || { ls "$work/package" >&2; fail "cpack wrote no $(basename "$deb")"; exit 1; }
     depends=$(dpkg-deb -f "$deb" Depends)
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+    # lintian at its default level must say nothing; of its notes, those on the hardening and
+    # on what stripping left count too, when the build is hardened.
+    command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps.sh test installs it)"
+    lintian -I "$deb" 2>/dev/null >"$work/lintian.txt" || true
+    notes='^[EW]: '
+    [ "$hardening" = ON ] && notes='^([EW]: |I: [^ ]+ (hardening-|binary-has-unneeded-section))'
+    if grep -qE "$notes" "$work/lintian.txt"; then
+      grep -E "$notes" "$work/lintian.txt" >&2
+      fail "lintian has errors or warnings on $(basename "$deb")"
+    fi
     # Every library the programs load comes from a package it depends on, and no build tool.
     dpkg -x "$deb" "$work/root"
     for program in videobingo bingo-sim; do
-      for library in $(objdump -p "$work/root/usr/bin/$program" | awk '/NEEDED/ { print $2 }'); do
-        owner=$(library_package "$work/root/usr/bin/$program" "$library")
+      for library in $(objdump -p "$work/root/usr/$bindir/$program" | awk '/NEEDED/ { print $2 }'); do
+        owner=$(library_package "$work/root/usr/$bindir/$program" "$library")
         [ -n "$owner" ] || { fail "no Debian package holds $library"; continue; }
         [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] ||
           fail "$program loads $library from $owner, which the package does not depend on ($depends)"
