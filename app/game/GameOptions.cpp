@@ -75,6 +75,7 @@ std::string SettingsFooter(const GameDefaults& defaults) {
         name.resize(20, ' ');
         text += "  " + name + std::string(key.meaning) + "\n";
     }
+    text += "\nMore: man videobingo, and docs/playing.md in the source.\n";
     return text;
 }
 

@@ -165,7 +165,7 @@ bool ApplyGameSetting(GameSettings& settings, std::string_view key, std::string_
     if (key == "noAds") {
         const auto on = Truth(value);
         if (!on) {
-            *error = "noAds must be true or false, not " + Quoted(value);
+            *error = "noAds must be true/false, yes/no or 1/0, not " + Quoted(value);
             return false;
         }
         settings.noAds = *on;

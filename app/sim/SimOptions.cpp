@@ -227,6 +227,9 @@ SimParse ParseSimArguments(int argc, const char* const* argv, int32_t defaultThr
         "Plays hands of the video bingo machine on its game model and writes the "
         "payout statistics.",
         "bingo-sim");
+    app.footer(
+        "More: man bingo-sim, and docs/simulator.md in the source (the summary's figures and "
+        "what the rules pay).");
     std::string hands, cards, bet, extra, seed, threads, startBalance, topUpBelow, topUpAmount;
     std::string level, precision, shard, shardMinHands;
     SimParse parse;

@@ -97,7 +97,8 @@ check_tree() {
     fi
   done
 
-  # Each page renders without a warning and names every option its program lists.
+  # Each page renders without a warning (that it names every option its program lists is
+  # checked with the documentation, by tests/docs/options_test.sh).
   for program in videobingo bingo-sim; do
     local page=$share/man/man6/$program.6.gz
     if [ ! -f "$page" ]; then
@@ -107,10 +108,6 @@ check_tree() {
     local warnings
     warnings=$(zcat "$page" | groff -man -Tascii -ww -z 2>&1)
     [ -z "$warnings" ] || fail "$page: $warnings"
-    zcat "$page" | groff -man -Tascii -P-cbou 2>/dev/null >"$work/page.txt"
-    for option in $("$prefix/$bindir/$program" --help 2>/dev/null | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
-      grep -qF -- "$option" "$work/page.txt" || fail "$page does not describe $option"
-    done
   done
 
   local line
