@@ -24,4 +24,6 @@ if [ "${1:-}" != "--quick" ]; then
   # The parsers of the files a player or a deployment hands the game, under libFuzzer.
   ./scripts/fuzz.sh 15
   ./web.sh --test
+  # The download the documentation gives is the one just built.
+  ./scripts/measure.sh --check download
 fi

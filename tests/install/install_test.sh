@@ -177,6 +177,8 @@ case $mode in
     done
     [[ "$depends" == *fonts-dejavu-core* ]] || fail "the package does not depend on the font ($depends)"
     [[ "$depends" != *-dev* ]] || fail "the package depends on development packages ($depends)"
+    # The figures docs/install.md gives of the package: its counts, and its size within 5 %.
+    DEB=$deb bash "$source/scripts/measure.sh" --check package || fail "docs/install.md's package figures are out of date"
     check_tree "$work/root/usr"
     ;;
   *)
