@@ -55,7 +55,7 @@ private:
     void Discard();
 
     int fd_ = -1;
-    std::FILE* file_ = nullptr;  // instead of fd_ where there are no POSIX files
+    [[maybe_unused]] std::FILE* file_ = nullptr;  // instead of fd_ where there are no POSIX files
     std::string target_;
     std::string temporary_;
     std::string error_;

@@ -13,7 +13,8 @@
 #                                       each one that differs
 #   JOBS=4 scripts/measure.sh           build with 4 jobs (default: every core)
 #   DEB=FILE scripts/measure.sh --check package
-#                                       check that package instead of build-deb's
+#                                       check that package instead of build-deb's (CHECK_SIZE=no:
+#                                       all but its size, for a sanitizers' build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -84,7 +85,9 @@ if wanted package; then
     # suite's) allows the package 5 % either way and leaves the programs out.
     name="| \`videobingo_${version}_$arch.deb\` |"
     bytes=$(stat -c %s "$deb")
-    if $check; then
+    if $check && [ "${CHECK_SIZE:-yes}" = no ]; then
+      :
+    elif $check; then
       documented=$(grep -F -- "$name" docs/install.md | grep -oE '[0-9.]+ MiB' | head -n 1 || true)
       if ! awk -v b="$bytes" -v d="${documented% MiB}" 'BEGIN { exit !(d > 0 && b > d * 1048576 * 0.95 && b < d * 1048576 * 1.05) }'; then
         echo "FAIL: docs/install.md gives the package as ${documented:-nothing}, but it is $(mib "$bytes")" >&2

@@ -11,6 +11,9 @@ id=$(sed -n 's/^BINGO_APP_ID:STRING=//p' "$build/CMakeCache.txt")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 bindir=$(sed -n 's/^BINGO_INSTALL_BINDIR:STRING=//p' "$build/CMakeCache.txt")
 hardening=$(sed -n 's/^BINGO_HARDENING:BOOL=//p' "$build/CMakeCache.txt")
+sanitized=$(sed -n 's/^BINGO_SANITIZE:BOOL=//p' "$build/CMakeCache.txt")
+# The sanitizers' build goes without the hardening, and its programs are several times larger.
+[ "$sanitized" = ON ] && hardening=OFF
 source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/bingo-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -178,7 +181,10 @@ case $mode in
     [[ "$depends" == *fonts-dejavu-core* ]] || fail "the package does not depend on the font ($depends)"
     [[ "$depends" != *-dev* ]] || fail "the package depends on development packages ($depends)"
     # The figures docs/install.md gives of the package: its counts, and its size within 5 %.
-    DEB=$deb bash "$source/scripts/measure.sh" --check package || fail "docs/install.md's package figures are out of date"
+    size=yes
+    [ "$sanitized" = ON ] && size=no
+    DEB=$deb CHECK_SIZE=$size bash "$source/scripts/measure.sh" --check package ||
+      fail "docs/install.md's package figures are out of date"
     check_tree "$work/root/usr"
     ;;
   *)
