@@ -44,16 +44,34 @@ wanted() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 heading() { $check || printf '\n## %s\n\n' "$1"; }
 mib() { awk -v b="$1" 'BEGIN { printf "%.2f MiB", b / 1048576 }'; }
 
-# Under --check each row must stand in the page as it is printed; otherwise rows are printed.
+# Under --check the page must hold a row of the same first cell whose sizes (MiB) are each
+# within 2 % of the measured ones, as small changes to the code move them a little, and whose
+# other words are the same; otherwise rows are printed.
 row() {
   local page=$1 line=$2
-  if $check; then
-    if ! grep -qxF -- "$line" "$page"; then
-      echo "FAIL: $page does not hold the measured row: $line" >&2
-      failures=$((failures + 1))
-    fi
-  else
+  if ! $check; then
     echo "$line"
+    return 0
+  fi
+  local label documented
+  label=$(cut -d'|' -f1-2 <<<"$line")
+  documented=$(grep -F -- "$label|" "$page" | head -n 1 || true)
+  if [ -z "$documented" ] || ! awk -v a="$line" -v b="$documented" '
+      function sizes(text, out,    n) {
+        n = 0
+        while (match(text, /[0-9.]+ MiB/)) { out[++n] = substr(text, RSTART, RLENGTH - 4) + 0
+          text = substr(text, RSTART + RLENGTH) }
+        return n
+      }
+      BEGIN {
+        n = sizes(a, x); m = sizes(b, y)
+        if (n != m) exit 1
+        for (i = 1; i <= n; i++) if (y[i] < x[i] * 0.98 || y[i] > x[i] * 1.02) exit 1
+        gsub(/[0-9.]+ MiB/, "", a); gsub(/[0-9.]+ MiB/, "", b)
+        exit a != b
+      }'; then
+    echo "FAIL: $page holds \"${documented:-no such row}\", but the build measures: $line" >&2
+    failures=$((failures + 1))
   fi
 }
 
