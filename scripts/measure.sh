@@ -169,7 +169,17 @@ if wanted window; then
   release_build
   heading "docs/testing.md: the game in a window"
   if [ -x scripts/window-cpu.sh ]; then
-    GAME=build-rel/app/videobingo scripts/window-cpu.sh
+    echo "| size | screen | measured |"
+    echo "|---|---|---|"
+    for size in 1920x1080 1280x720; do
+      for screen in "ball drop|10:menu.play 40:auto" "idle play screen|10:menu.play" \
+          "extra phase|10:menu.play 40:extra" "menu|"; do
+        presses=${screen#*|}
+        line=$(GAME=build-rel/app/videobingo scripts/window-cpu.sh "$size" 16 -- --fullscreen \
+          --no-ads --seed 8 ${presses:+--press "$presses"} | tail -n 1)
+        echo "| $size | ${screen%%|*} | $line |"
+      done
+    done
   else
     echo "(scripts/window-cpu.sh is not in this checkout)"
   fi
