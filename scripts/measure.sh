@@ -44,9 +44,10 @@ wanted() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 heading() { $check || printf '\n## %s\n\n' "$1"; }
 mib() { awk -v b="$1" 'BEGIN { printf "%.2f MiB", b / 1048576 }'; }
 
-# Under --check the page must hold a row of the same first cell whose sizes (MiB) are each
-# within 2 % of the measured ones, as small changes to the code move them a little, and whose
-# other words are the same; otherwise rows are printed.
+# Under --check the page must hold a row of the same first cell whose numbers, in order, are
+# the measured ones: a count exactly, a size (MiB, or 1,000 and more) within 2 %, as small
+# changes to the code move them a little; the page's row may go on with numbers of its own.
+# Otherwise rows are printed.
 row() {
   local page=$1 line=$2
   if ! $check; then
@@ -56,19 +57,24 @@ row() {
   local label documented
   label=$(cut -d'|' -f1-2 <<<"$line")
   documented=$(grep -F -- "$label|" "$page" | head -n 1 || true)
-  if [ -z "$documented" ] || ! awk -v a="$line" -v b="$documented" '
-      function sizes(text, out,    n) {
+  if [ -z "$documented" ] || ! awk -v a="$(cut -d'|' -f3- <<<"$line")" \
+      -v b="$(cut -d'|' -f3- <<<"$documented")" '
+      function numbers(text, out, size,    n, s) {
         n = 0
-        while (match(text, /[0-9.]+ MiB/)) { out[++n] = substr(text, RSTART, RLENGTH - 4) + 0
-          text = substr(text, RSTART + RLENGTH) }
+        while (match(text, /[0-9][0-9,]*(\.[0-9]+)?( MiB)?/)) {
+          s = substr(text, RSTART, RLENGTH); text = substr(text, RSTART + RLENGTH)
+          size[++n] = s ~ / MiB$/ || s ~ /,/; gsub(/[, MiB]/, "", s); out[n] = s + 0
+          if (out[n] >= 1000) size[n] = 1
+        }
         return n
       }
       BEGIN {
-        n = sizes(a, x); m = sizes(b, y)
-        if (n != m) exit 1
-        for (i = 1; i <= n; i++) if (y[i] < x[i] * 0.98 || y[i] > x[i] * 1.02) exit 1
-        gsub(/[0-9.]+ MiB/, "", a); gsub(/[0-9.]+ MiB/, "", b)
-        exit a != b
+        n = numbers(a, x, big); m = numbers(b, y, unused)
+        if (m < n) exit 1
+        for (i = 1; i <= n; i++) {
+          if (big[i] && (y[i] < x[i] * 0.98 || y[i] > x[i] * 1.02)) exit 1
+          if (!big[i] && y[i] != x[i]) exit 1
+        }
       }'; then
     echo "FAIL: $page holds \"${documented:-no such row}\", but the build measures: $line" >&2
     failures=$((failures + 1))
@@ -123,28 +129,68 @@ if wanted package; then
   fi
 fi
 
-# The browser's download: every file the service worker stores.
+# The browser build's figures, from its own measure (`./web.sh --measure`, "name value" lines).
+# A check needs no browser: only the bytes, from the site as built.
 if wanted download; then
-  if ! $check; then
-    ./web.sh --build >/dev/null
-  fi
   site=build-web/site
-  if [ -f "$site/sw.js" ]; then
-    heading "docs/browser.md: the download"
-    total=0
-    for name in $(grep -oE "'\./[^']+'" "$site/sw.js" | sed -E "s/^'\.\/(.*)'$/\1/"); do
-      total=$((total + $(stat -c %s "$site/$name")))
-    done
-    wasm=$(stat -c %s "$site/videobingo.wasm")
-    data=$(stat -c %s "$site/videobingo.data")
-    row docs/browser.md "| whole download (page, \`videobingo.js\`, \`.wasm\`, \`.data\`, manifest, icon) | $(mib "$total") (wasm $(mib "$wasm"), data $(mib "$data")) |"
+  if $check; then
+    figures=$(node -e '
+      const { firstVisit } = require("./web/tests/wire");
+      const { files, total } = firstVisit(process.argv[1]);
+      for (const f of files) {
+        const name = f.name.replace(/\.[0-9a-f]{10}\./, ".");
+        console.log(`bytes.raw.${name} ${f.raw}`);
+        console.log(`bytes.wire.${name} ${f.wire}`);
+      }
+      console.log(`bytes.raw.total ${total.raw}`);
+      console.log(`bytes.wire.total ${total.wire}`);' "$site" 2>&1) ||
+      { echo "FAIL: no browser build to measure in $site (./web.sh --build makes it): $figures" >&2
+        failures=$((failures + 1)); figures=; }
   else
-    echo "FAIL: no $site/sw.js (./web.sh --build makes it)" >&2
-    failures=$((failures + 1))
+    figures=$(./web.sh --measure --lighthouse 3 | grep -E '^[a-z0-9_.-]+ ')
   fi
-  # The first frame and the frame rate in the browser, from the browser build's own measure.
-  if ! $check && grep -q -- '--measure' web.sh; then
-    ./web.sh --measure
+  if [ -n "$figures" ]; then
+    heading "docs/browser.md: the browser build"
+    $check || { echo "| what | figure |"; echo "|---|---|"; }
+    while IFS= read -r line; do
+      case $line in
+        "| bytes"* | "| \`videobingo"*) row docs/browser.md "$line" ;;
+        *) $check || echo "$line" ;;
+      esac
+    done < <(awk '
+      function commas(n,    s, out) { s = sprintf("%d", n); out = ""
+        while (length(s) > 3) { out = "," substr(s, length(s) - 2) out; s = substr(s, 1, length(s) - 3) }
+        return s out }
+      function seconds(ms) { return sprintf("%.1f", ms / 1000) }
+      function spread(list,    a, n, i, lo, hi) { n = split(list, a, ","); lo = hi = a[1]
+        for (i = 2; i <= n; i++) { if (a[i] + 0 < lo + 0) lo = a[i]; if (a[i] + 0 > hi + 0) hi = a[i] }
+        return seconds(lo) " to " seconds(hi) " s" }
+      { v[$1] = $2 }
+      $1 ~ /^bytes\.wire\./ && $1 != "bytes.wire.total" { name = substr($1, 12); wire[name] = $2 }
+      $1 ~ /^bytes\.raw\./ { raw[substr($1, 11)] = $2 }
+      function lighthouse(way,    p) { p = "lighthouse." way "."
+        return "performance " v[p "performance"] ", accessibility " v[p "accessibility"] \
+          ", best practices " v[p "best-practices"] ", SEO " v[p "seo"] \
+          ": first contentful paint " seconds(v[p "first-contentful-paint.ms"]) " s, largest contentful paint " \
+          seconds(v[p "largest-contentful-paint.ms"]) " s, total blocking time " int(v[p "total-blocking-time.ms"]) \
+          " ms, layout shift " v[p "cumulative-layout-shift.ms"] ", speed index " seconds(v[p "speed-index.ms"]) " s" }
+      END {
+        printf "| bytes on the wire, first visit | %s (%s unpacked) |\n", commas(v["bytes.wire.total"]), commas(v["bytes.raw.total"])
+        printf "| `videobingo.wasm` | %s on the wire (%s unpacked) |\n", commas(wire["videobingo.wasm"]), commas(raw["videobingo.wasm"])
+        printf "| `videobingo.data` (the squeezed sprites and the two cut fonts) | %s (%s) |\n", commas(wire["videobingo.data"]), commas(raw["videobingo.data"])
+        printf "| `videobingo-art.wasm` and `.js` (the art workers) | %s (%s) |\n", commas(wire["videobingo-art.wasm"] + wire["videobingo-art.js"]), commas(raw["videobingo-art.wasm"] + raw["videobingo-art.js"])
+        rest = 0
+        for (n in wire) if (n !~ /^videobingo(-art)?\.(wasm|data)$/ && n != "videobingo-art.js") rest += wire[n]
+        printf "| `videobingo.js`, `page.js`, the page, manifest, icon, service worker | %s |\n", commas(rest)
+        if ("first_frame.ms" in v)
+          printf "| first frame after opening the page | %s, median %s s (downloads in at %s s, art made at %s s) |\n", spread(v["first_frame.ms.runs"]), seconds(v["first_frame.ms"]), sprintf("%.2f", v["page.downloaded.ms"] / 1000), sprintf("%.2f", v["page.drawn.ms"] / 1000)
+        if ("drop.frames_per_second" in v)
+          printf "| frames while the balls drop | %s a second; the main thread busy %s ms a frame (median), %s ms at the 90th percentile |\n", v["drop.frames_per_second"], v["drop.frame_main_thread.ms.median"], v["drop.frame_main_thread.ms.p90"]
+        if ("lighthouse.sideways.performance" in v)
+          printf "| Lighthouse, mobile, phone sideways (median of its runs) | %s |\n", lighthouse("sideways")
+        if ("lighthouse.upright.performance" in v)
+          printf "| the same, phone upright | %s |\n", lighthouse("upright")
+      }' <<<"$figures")
   fi
 fi
 
