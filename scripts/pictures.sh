@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the documentation's pictures (docs/*.png) again from the game itself. Each picture is a
-# headless run with seed 8 from a fresh home (no preference, recall, settings or window file),
+# headless run with a fixed seed from a fresh home (no preference, recall, settings or window file),
 # so the same build gives the same pictures on any machine (but for the time of day the last
 # hands show).
 #
@@ -30,19 +30,24 @@ trap 'rm -rf "$home"' EXIT
 # The system's language would change the words on the pictures.
 unset LANGUAGE LC_ALL LC_MESSAGES LANG
 
-# shot NAME [VAR=value ...] ARGUMENTS...: docs/NAME.png from one run of the game.
+# shot NAME [VAR=value ...] ARGUMENTS...: docs/NAME.png from one run of the game; SEED=N seeds
+# it otherwise than with 8, the other words are its environment.
 shot() {
   local name=$1; shift
   if [ ${#only[@]} -gt 0 ] && [[ " ${only[*]} " != *" $name "* ]]; then
     return 0
   fi
-  local environment=()
+  local environment=() seed=8
   while [[ ${1:-} == *=* && ${1:-} != -* ]]; do
-    environment+=("$1"); shift
+    case $1 in
+      SEED=*) seed=${1#SEED=} ;;
+      *) environment+=("$1") ;;
+    esac
+    shift
   done
   rm -rf "${home:?}"/*
   env ${environment[@]+"${environment[@]}"} HOME="$home" XDG_CONFIG_HOME="$home/config" \
-    XDG_DATA_HOME="$home/data" "$game" --headless --seed 8 --preferences "$home/shots.txt" \
+    XDG_DATA_HOME="$home/data" "$game" --headless --seed "$seed" --preferences "$home/shots.txt" \
     "$@" --screenshot "docs/$name.png" >"$home.log" 2>&1 ||
     { cat "$home.log" >&2; echo "pictures: $name failed" >&2; exit 1; }
   echo "docs/$name.png"
@@ -53,6 +58,8 @@ shot help --frames 150 --press "10:menu.help 60:help.up 70:help.up 80:help.up"
 shot credit --frames 150 --press 10:menu.credit
 shot play-drop --frames 340 --press 10:menu.play,70:play
 shot play-extra --frames 910 --press 10:menu.play,70:play
+shot play-win SEED=319 --frames 700 --press 10:menu.play,30:play
+shot play-scratch SEED=1034 --frames 1000 --press "10:menu.play 30:play 900:extra"
 shot play-extra-pt LANGUAGE=pt --frames 910 --press 10:menu.play,70:play
 shot menu-es --frames 150 --press "10:menu.spanish 40:menu.volume.down 50:menu.volume.down 60:key:m"
 shot figures --no-ads --frames 2300 --press "10:menu.play 30:play 700:extra 1300:play
