@@ -77,6 +77,7 @@ row() {
         }
       }'; then
     echo "FAIL: $page holds \"${documented:-no such row}\", but the build measures: $line" >&2
+    echo "      (it moves with the code: run $remeasure, which builds and measures, and copy its row into $page)" >&2
     failures=$((failures + 1))
   fi
 }
@@ -91,6 +92,7 @@ release_build() {
 
 # The package as docs/install.md makes it, and what it holds.
 if wanted package; then
+  remeasure="scripts/measure.sh package"
   deb=${DEB:-build-deb/videobingo_${version}_$arch.deb}
   if ! $check; then
     ./scripts/deps.sh play >/dev/null
@@ -115,6 +117,7 @@ if wanted package; then
       documented=$(grep -F -- "$name" docs/install.md | grep -oE '[0-9.]+ MiB' | head -n 1 || true)
       if ! awk -v b="$bytes" -v d="${documented% MiB}" 'BEGIN { exit !(d > 0 && b > d * 1048576 * 0.95 && b < d * 1048576 * 1.05) }'; then
         echo "FAIL: docs/install.md gives the package as ${documented:-nothing}, but it is $(mib "$bytes")" >&2
+        echo "      (it moves with the code: run $remeasure, which builds and measures, and copy its row into docs/install.md)" >&2
         failures=$((failures + 1))
       fi
     else
@@ -132,6 +135,7 @@ fi
 # The browser build's figures, from its own measure (`./web.sh --measure`, "name value" lines).
 # A check needs no browser: only the bytes, from the site as built.
 if wanted download; then
+  remeasure="scripts/measure.sh download"
   site=build-web/site
   if $check; then
     figures=$(node -e '
@@ -214,21 +218,10 @@ fi
 if wanted window; then
   release_build
   heading "docs/testing.md: the game in a window"
-  if [ -x scripts/window-cpu.sh ]; then
-    echo "| size | screen | measured |"
-    echo "|---|---|---|"
-    for size in 1920x1080 1280x720; do
-      for screen in "ball drop|10:menu.play 40:auto" "idle play screen|10:menu.play" \
-          "extra phase|10:menu.play 40:extra" "menu|"; do
-        presses=${screen#*|}
-        line=$(GAME=build-rel/app/videobingo scripts/window-cpu.sh "$size" 16 -- --fullscreen \
-          --no-ads --seed 8 ${presses:+--press "$presses"} | tail -n 1)
-        echo "| $size | ${screen%%|*} | $line |"
-      done
-    done
-  else
-    echo "(scripts/window-cpu.sh is not in this checkout)"
-  fi
+  # window-cpu.sh prints a line a run on standard output and the table of the lowest and
+  # highest figures on standard error: the table is what the page shows.
+  scripts/window-cpu.sh --game now=build-rel/app/videobingo --size 1920x1080 --size 3840x2160 \
+    --runs 3 --seconds 8 --settle 4 2>&1 >/dev/null
 fi
 
 if [ "$failures" -gt 0 ]; then
