@@ -14,10 +14,12 @@ help_options() {
     tr ',' '\n' | sed -E 's/[:=].*//'
 }
 
+# check PROGRAM DOC COMMAND...: the options COMMAND --help lists (COMMAND may name a verb).
 check() {
-  local program=$1 binary=$2 doc=$3
+  local program=$1 doc=$2
+  shift 2
   local help rendered
-  help=$("$binary" --help)
+  help=$("$@" --help)
   rendered=$(groff -man -Tascii -P-cbou "$man/$program.6" 2>/dev/null)
   [ -n "$rendered" ] || { echo "FAIL: no manual page $man/$program.6" >&2; failures=$((failures + 1)); }
   local options
@@ -25,21 +27,22 @@ check() {
   [ -n "$options" ] || { echo "FAIL: $program --help lists no options" >&2; failures=$((failures + 1)); }
   for option in $options; do
     if ! grep -qE -- "(^|[^-a-z])$option([^-a-z]|\$)" <<<"$rendered"; then
-      echo "FAIL: $program --help lists $option, but packaging/$program.6.in does not describe it (add a .TP entry under OPTIONS)" >&2
+      echo "FAIL: ${*##*/} --help lists $option, but packaging/$program.6.in does not describe it (add a .TP entry under OPTIONS)" >&2
       failures=$((failures + 1))
     fi
     if ! grep -qE -- "\`$option(\`| )" "$source/$doc"; then
-      echo "FAIL: $program --help lists $option, but $doc does not describe it (add \`$option\` to its options table)" >&2
+      echo "FAIL: ${*##*/} --help lists $option, but $doc does not describe it (add \`$option\` to its options table)" >&2
       failures=$((failures + 1))
     fi
   done
 }
 
-check videobingo "$2" docs/playing.md
-check bingo-sim "$3" docs/simulator.md
+check videobingo docs/playing.md "$2"
+check bingo-sim docs/simulator.md "$3"
+check bingo-sim docs/simulator.md "$3" merge
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures options undocumented" >&2
   exit 1
 fi
-echo "every option of videobingo --help and bingo-sim --help is in its manual page and in docs/"
+echo "every option of videobingo --help, bingo-sim --help and bingo-sim merge --help is in its manual page and in docs/"
