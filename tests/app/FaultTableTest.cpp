@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
+
+// Hands a file (or, with `link`, the link itself) to nobody; a case whose files stayed root's
+// would test nothing, so a failure fails the case.
+void GiveToNobody(const fs::path& path, bool link = false) {
+    const int failed =
+        link ? ::lchown(path.c_str(), kNobody, kNobody) : ::chown(path.c_str(), kNobody, kNobody);
+    if (failed != 0) {
+        ADD_FAILURE() << "cannot give " << path << " to nobody: " << std::strerror(errno);
+    }
+}
 
 std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -160,9 +172,9 @@ TEST_F(FaultTableTest, NoCaseLosesACreditWritesWhereItShouldNotOrHangs) {
              std::string as;
              if (::geteuid() == 0) {  // a read-only folder holds root back in nothing
                  for (const auto& entry : fs::recursive_directory_iterator(f)) {
-                     ::chown(entry.path().c_str(), kNobody, kNobody);
+                     GiveToNobody(entry.path());
                  }
-                 ::chown(f.c_str(), kNobody, kNobody);
+                 GiveToNobody(f);
                  as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
              }
              fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec |
@@ -178,7 +190,7 @@ TEST_F(FaultTableTest, NoCaseLosesACreditWritesWhereItShouldNotOrHangs) {
              fs::permissions(f / "shared", fs::perms::all | fs::perms::sticky_bit);
              std::ofstream(f / "secret") << "root's own";
              fs::create_symlink(f / "secret", f / "shared" / "shot.png");
-             ::lchown((f / "shared" / "shot.png").c_str(), kNobody, kNobody);
+             GiveToNobody(f / "shared" / "shot.png", true);
              return Game(f, prefs(f) + " --headless --frames 3 --screenshot " +
                                 Quote(f / "shared" / "shot.png"));
          },
@@ -190,7 +202,7 @@ TEST_F(FaultTableTest, NoCaseLosesACreditWritesWhereItShouldNotOrHangs) {
              fs::permissions(f / "shared", fs::perms::all | fs::perms::sticky_bit);
              std::ofstream(f / "secret") << "root's own";
              fs::create_symlink(f / "secret", f / "shared" / "rows.csv");
-             ::lchown((f / "shared" / "rows.csv").c_str(), kNobody, kNobody);
+             GiveToNobody(f / "shared" / "rows.csv", true);
              return std::string("'" BINGO_SIM_PROGRAM "' --hands 1000 --quiet --csv ") +
                     Quote(f / "shared" / "rows.csv");
          },
@@ -237,7 +249,7 @@ TEST_F(FaultTableTest, NoCaseLosesACreditWritesWhereItShouldNotOrHangs) {
              std::ofstream(f / "shared" / "p.txt") << balance;
              std::ofstream(f / "secret") << "root's own";
              fs::create_symlink(f / "secret", f / "shared" / "p-recall.txt");
-             ::lchown((f / "shared" / "p-recall.txt").c_str(), kNobody, kNobody);
+             GiveToNobody(f / "shared" / "p-recall.txt", true);
              return Game(f, " --preferences " + Quote(f / "shared" / "p.txt") + play);
          },
          0, "is a link owned by another user in a folder others can write; the recall is kept",
@@ -247,7 +259,7 @@ TEST_F(FaultTableTest, NoCaseLosesACreditWritesWhereItShouldNotOrHangs) {
              std::ofstream(f / "p.txt") << balance;
              std::ofstream(f / "his.txt") << "# videobingo: the last hands played, oldest first\n";
              fs::permissions(f / "his.txt", fs::perms::all);
-             ::chown((f / "his.txt").c_str(), kNobody, kNobody);
+             GiveToNobody(f / "his.txt");
              fs::create_symlink(f / "his.txt", f / "p-recall.txt");
              return Game(
                  f, prefs(f) + " --headless --frames 600 --press 10:menu.play,30:extra,500:play");
@@ -288,7 +300,7 @@ TEST_F(FaultTableTest, NoCaseLosesACreditWritesWhereItShouldNotOrHangs) {
              fs::create_directories(f / "config" / "videobingo");
              std::ofstream(f / "config" / "videobingo" / "settings.txt")
                  << "preferences=" << (f / "his-choice.txt").string() << "\n";
-             ::chown((f / "config" / "videobingo").c_str(), kNobody, kNobody);
+             GiveToNobody(f / "config" / "videobingo");
              return Game(f, " --headless --frames 3");
          },
          1, "belongs to another user, who could choose what the game reads and where it writes",
