@@ -69,6 +69,13 @@ shot recall-pt --no-ads --language pt --frames 2200 --press "10:menu.play 30:pla
 shot auto-stops-es --language es --frames 300 --press "10:menu.auto 30:auto.hands.up
   40:auto.hands.up 50:auto.hands.up 60:auto.win.up 70:auto.win.up 80:auto.jackpot.up
   90:auto.price.up 100:auto.price.up 110:auto.price.up"
+# The phone layouts, at a phone's pixel ratio: upright, and sideways (the compact one).
+for shape in portrait:780x1688 compact:1688x780; do
+  phone=(--pixel-ratio 2 --window "${shape#*:}")
+  shot "phone-${shape%%:*}-menu" "${phone[@]}" --frames 120
+  shot "phone-${shape%%:*}-drop" "${phone[@]}" --frames 340 --press 10:menu.play,70:play
+  shot "phone-${shape%%:*}-extra" "${phone[@]}" --frames 910 --press 10:menu.play,70:play
+done
 rm -f "$home.log"
 
 if $web && { [ ${#only[@]} -eq 0 ] || [[ " ${only[*]} " == *" web-phone "* ]]; }; then
