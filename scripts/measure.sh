@@ -158,7 +158,7 @@ if wanted download; then
     $check || { echo "| what | figure |"; echo "|---|---|"; }
     while IFS= read -r line; do
       case $line in
-        "| bytes"* | "| \`videobingo"*) row docs/browser.md "$line" ;;
+        "| bytes"* | "| \`videobingo"* | "| the three icons"*) row docs/browser.md "$line" ;;
         *) $check || echo "$line" ;;
       esac
     done < <(awk '
@@ -183,9 +183,13 @@ if wanted download; then
         printf "| `videobingo.wasm` | %s on the wire (%s unpacked) |\n", commas(wire["videobingo.wasm"]), commas(raw["videobingo.wasm"])
         printf "| `videobingo.data` (the squeezed sprites and the two cut fonts) | %s (%s) |\n", commas(wire["videobingo.data"]), commas(raw["videobingo.data"])
         printf "| `videobingo-art.wasm` and `.js` (the art workers) | %s (%s) |\n", commas(wire["videobingo-art.wasm"] + wire["videobingo-art.js"]), commas(raw["videobingo-art.wasm"] + raw["videobingo-art.js"])
-        rest = 0
-        for (n in wire) if (n !~ /^videobingo(-art)?\.(wasm|data)$/ && n != "videobingo-art.js") rest += wire[n]
-        printf "| `videobingo.js`, `page.js`, the page, manifest, icon, service worker | %s |\n", commas(rest)
+        rest = 0; icons = 0
+        for (n in wire) {
+          if (n ~ /^icon-/) icons += wire[n]
+          else if (n !~ /^videobingo(-art)?\.(wasm|data)$/ && n != "videobingo-art.js") rest += wire[n]
+        }
+        printf "| `videobingo.js`, `page.js`, the page, manifest, service worker | %s |\n", commas(rest)
+        printf "| the three icons (192, 512 and the maskable 512) | %s |\n", commas(icons)
         if ("first_frame.ms" in v)
           printf "| first frame after opening the page | %s, median %s s (downloads in at %s s, art made at %s s) |\n", spread(v["first_frame.ms.runs"]), seconds(v["first_frame.ms"]), sprintf("%.2f", v["page.downloaded.ms"] / 1000), sprintf("%.2f", v["page.drawn.ms"] / 1000)
         if ("drop.frames_per_second" in v)
