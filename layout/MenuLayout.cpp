@@ -138,7 +138,12 @@ constexpr float kRowMiddle = -190.0f;
 constexpr float kRowBottom = -340.0f;
 constexpr float kSmallPitch = 155.0f;
 
-constexpr std::array<MenuButtonSpec, 14> kMenuButtons{{
+// The switches for players who need a calmer screen or captions of the sounds stand in the top
+// corners, beside the title.
+constexpr float kCornerX = 770.0f;
+constexpr float kCornerY = 470.0f;
+
+constexpr std::array<MenuButtonSpec, 16> kMenuButtons{{
     {"btPlay", kButtonMain, "PLAY|JOGAR|JUGAR", 92.0f, 0.0f, -40.0f, 560.0f, 190.0f,
      [](MainCtrl& m) { m.OnClickMainGame(); }, &MenuScreen::btPlay},
     {"btHelp", kButtonGo, "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR", 44.0f, -250.0f, -232.0f, 440.0f,
@@ -170,6 +175,10 @@ constexpr std::array<MenuButtonSpec, 14> kMenuButtons{{
      [](MainCtrl& m) { m.OnClickLanguage(1); }, &MenuScreen::btPortuguese},
     {"btSpanish", kButtonSetting, "ESPAÑOL", 20.0f, kRightX + kSmallPitch, kRowBottom, 148.0f,
      90.0f, [](MainCtrl& m) { m.OnClickLanguage(2); }, &MenuScreen::btSpanish},
+    {"btCalm", kButtonSetting, AccessChoices::kCalmOff, 26.0f, -kCornerX, kCornerY, 340.0f, 90.0f,
+     [](MainCtrl& m) { m.OnClickCalm(); }, &MenuScreen::btCalm},
+    {"btCaptions", kButtonSetting, AccessChoices::kCaptionsOff, 26.0f, kCornerX, kCornerY, 340.0f,
+     90.0f, [](MainCtrl& m) { m.OnClickCaptions(); }, &MenuScreen::btCaptions},
 }};
 
 }  // namespace

@@ -72,6 +72,9 @@ struct MenuScreen {
     Element* btEnglish = nullptr;
     Element* btPortuguese = nullptr;
     Element* btSpanish = nullptr;
+    /// Calm mode and the captions of the sounds, on and off.
+    Element* btCalm = nullptr;
+    Element* btCaptions = nullptr;
     /// The volume, between its − and +.
     Element* txtVolume = nullptr;
     /// Lit while the sound is on.

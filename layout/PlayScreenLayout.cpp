@@ -108,6 +108,14 @@ constexpr float kWinBannerY = 222.0f;
 constexpr float kSaveNoticeX = -100.0f;
 constexpr float kSaveNoticeY = 488.0f;
 // Wider and taller than the canvas, so that windows of another shape show no bare edges.
+// The caption line of the sounds.
+constexpr float kCaptionLineY = -352.0f;
+constexpr float kCaptionLineWidth = 1100.0f;
+constexpr float kCaptionLineHeight = 58.0f;
+constexpr float kCaptionLineFont = 36.0f;
+constexpr Color kCaptionPlate{0.02f, 0.02f, 0.06f, 0.88f};
+constexpr Color kCaptionWords{1.0f, 1.0f, 1.0f, 1.0f};
+
 constexpr float kBackgroundWidth = 2600.0f;
 constexpr float kBackgroundHeight = 1500.0f;
 
@@ -492,10 +500,34 @@ Element& BuildPrizesButton(Element& screen, SpriteCatalog& sprites, GameCtrl& ct
     return button;
 }
 
-AudioCtrl& BuildAudio(Element& screen, AudioOutput& audio) {
+// Between the cards and the buttons, where it hides nothing a hand needs.
+CaptionLine& BuildCaptionLine(Element& screen, SpriteCatalog& sprites, const GameCtrl& ctrl) {
+    Element& line = screen.AddChild("captionLine");
+    line.SetPosition(0.0f, kCaptionLineY);
+    CaptionLine& captions = line.AddObject<CaptionLine>();
+    Element& plate = AddImage(line, "captionPlate", sprites.Load("plain"), 0.0f, 0.0f,
+                              kCaptionLineWidth, kCaptionLineHeight);
+    plate.image->color = kCaptionPlate;
+    Element& words = AddText(plate, "captionText", "", kCaptionLineFont, kCaptionWords, 0.0f, 0.0f,
+                             kCaptionLineWidth - 40.0f, kCaptionLineHeight);
+    words.text->bold = true;
+    plate.Hide();
+    captions.plate = &plate;
+    captions.words = &words;
+    captions.game = &ctrl;
+    return captions;
+}
+
+AudioCtrl& BuildAudio(Element& screen, AudioOutput& audio, CaptionLine& captions) {
     AudioCtrl& ctrl = screen.AddChild("audio").AddObject<AudioCtrl>();
     ctrl.audioSource = &audio;
-    auto load = [&audio](std::string_view name) { return audio.LoadClip(std::string(name)); };
+    CaptionLine* line = &captions;
+    ctrl.onPlay = [line](AudioClip clip) { line->Heard(clip); };
+    auto load = [&audio, line](std::string_view name) {
+        const AudioClip clip = audio.LoadClip(std::string(name));
+        line->Learn(clip, name);
+        return clip;
+    };
     ctrl.sndMenuButton = load(assets::kSndMenuButton);
     ctrl.sndBtnBet = load(assets::kSndBtnBet);
     ctrl.sndOpenCard = load(assets::kSndOpenCard);
@@ -516,7 +548,7 @@ AudioCtrl& BuildAudio(Element& screen, AudioOutput& audio) {
 }  // namespace
 
 Element* PlayScreen::ButtonOfKey(Key key) const {
-    const int32_t index = PlayButtonOfKey(key);
+    const int32_t index = keys.ButtonOf(key);
     return index < 0 ? nullptr : buttons[static_cast<size_t>(index)];
 }
 
@@ -562,7 +594,8 @@ PlayScreen BuildPlayScreen(Element& parent, SpriteCatalog& sprites, AudioOutput&
     BuildJackpotWin(root, sprites, ctrl);
     BuildAdPanel(root, sprites, ctrl);
     BuildSimulatorPanel(root, sprites, ctrl, options.simulator);
-    screen.audioCtrl = &BuildAudio(root, audio);
+    screen.captions = &BuildCaptionLine(root, sprites, ctrl);
+    screen.audioCtrl = &BuildAudio(root, audio, *screen.captions);
     ctrl.audioCtrl = screen.audioCtrl;
     // The keyboard goes along the row of buttons from the left, then along the top.
     std::vector<Element*> order;

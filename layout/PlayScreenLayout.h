@@ -5,7 +5,9 @@
 
 #include "platform/Services.h"
 #include "play/AudioCtrl.h"
+#include "play/CaptionLine.h"
 #include "play/GameCtrl.h"
+#include "play/KeyBindings.h"
 #include "play/PlayButtons.h"
 #include "play/SaveWarning.h"
 #include "runtime/AudioOutput.h"
@@ -48,6 +50,10 @@ struct PlayScreen {
     /// The keyboard's focus over the screen's buttons (on PLAY at the start): the arrows and
     /// Tab move it, Enter presses the framed button once the frame shows.
     KeyFocus* focus = nullptr;
+    /// The caption line of the sounds, off until the app switches it on.
+    CaptionLine* captions = nullptr;
+    /// The keys of the seven buttons.
+    KeyBindings keys;
 
     /// The button a key presses, or nullptr.
     Element* ButtonOfKey(Key key) const;

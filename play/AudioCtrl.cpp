@@ -3,6 +3,9 @@
 namespace bingo {
 
 void AudioCtrl::PlayClip(AudioClip clip) {
+    if (!clip.Empty() && onPlay) {
+        onPlay(clip);
+    }
     if (clip.Empty() || audioSource == nullptr) {
         return;
     }
@@ -10,6 +13,9 @@ void AudioCtrl::PlayClip(AudioClip clip) {
 }
 
 void AudioCtrl::PlayLoop(AudioClip clip) {
+    if (!clip.Empty() && onPlay) {
+        onPlay(clip);
+    }
     if (audioSource == nullptr) {
         return;
     }

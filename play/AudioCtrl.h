@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "model/SlotConf.h"
 #include "runtime/AudioClip.h"
@@ -26,6 +27,9 @@ public:
     AudioClip sndExtraOpen;
     AudioClip sndPay;
     AudioClip sndJackpotWin;
+
+    /// Told of every clip played, heard or not (muted, silent): for the captions.
+    std::function<void(AudioClip)> onPlay;
 
     /// Plays clip once on top of whatever sounds; an absent clip plays nothing.
     void PlayClip(AudioClip clip);

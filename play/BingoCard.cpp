@@ -231,7 +231,7 @@ void BingoCard::Tick(float dt) {
         return;
     }
     goodChange = 0.0f;
-    goodSwitch = (goodSwitch + 1) % 2;
+    goodSwitch = calm ? 1 : (goodSwitch + 1) % 2;
     BlinkStep();
 }
 

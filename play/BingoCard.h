@@ -38,6 +38,9 @@ public:
     uint32_t goodMask = 0;
     int32_t goodRed = 0;
     bool doAnimation = false;
+    /// Calm mode: the good cells glow steadily on the blink's resting frame instead of
+    /// blinking.
+    bool calm = false;
     int32_t id = 0;
     std::array<uint32_t, kBetCount> betColor{0xFF6634, 0x019934, 0x00CCFF, 0x336799, 0xFE0000,
                                              0x33CB98, 0x003399, 0x003334, 0x663200, 0x004E27};

@@ -32,6 +32,7 @@ void GameCtrl::OnCreate() {
     GetDisplay();
     GetButtons();
     GetCards();
+    SetCalm(calm_);  // the cards and the panel are found now
     GetSlot();
     CreateTrack();
     if (miniCtrl != nullptr) {
@@ -69,6 +70,18 @@ void GameCtrl::OnCreate() {
     }
     if (showResumed_) {
         show.ShowResumed();
+    }
+}
+
+void GameCtrl::SetCalm(bool on) {
+    calm_ = on;
+    for (BingoCard* card : bingoCards) {
+        if (card != nullptr) {
+            card->calm = on;
+        }
+    }
+    if (miniCtrl != nullptr) {
+        miniCtrl->calm = on;
     }
 }
 

@@ -164,6 +164,11 @@ public:
     bool adWaitOn = false;
     float adWaitTime = 0.9f;
 
+    /// Calm mode: nothing on the play screen blinks faster than once a second (the cards'
+    /// near-wins and the pattern panel glow steadily). The balls still roll.
+    void SetCalm(bool on);
+    bool Calm() const { return calm_; }
+
     /// The drop, the payouts and the advert countdown, and what a press may do meanwhile.
     HandShow show{*this};
     /// The language of the captions and the jackpot's decimal mark.
@@ -297,6 +302,7 @@ private:
     Clock* clock_ = nullptr;
     /// The game object took up a hand that the screen shows at rest when it is set up.
     bool showResumed_ = false;
+    bool calm_ = false;
 };
 
 }  // namespace bingo

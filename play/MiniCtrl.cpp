@@ -101,7 +101,7 @@ void MiniCtrl::Tick(float dt) {
     if (goodTime <= kBlinkTime) {
         return;
     }
-    if (stayOn) {
+    if (stayOn || calm) {
         miniOn = true;
     }
     for (int32_t n = 0; n < miniCount; ++n) {

@@ -40,6 +40,8 @@ public:
     float goodTime = 0.0f;
     bool miniOn = false;
     bool stayOn = false;
+    /// Calm mode: the lit cells glow steadily, as when they stay on, instead of blinking.
+    bool calm = false;
     int32_t miniCount = 0;
     Color colorGood{1.0f, 0.0f, 0.0f, 1.0f};
     Color colorOn{0.0f, 0.0f, 1.0f, 1.0f};

@@ -26,8 +26,9 @@ struct PlayButtonInfo {
     std::array<Key, 2> keys;
 };
 
-/// Every play button: Space or Enter play, X extra ball, B bet, C open cards, N card
-/// numbers, S speed, A automatic play.
+/// Every play button with its default keys (the settings may give others, see KeyBindings):
+/// Space or Enter play, X extra ball, B bet, C open cards, N card numbers, S speed, A automatic
+/// play.
 inline constexpr std::array<PlayButtonInfo, kPlayButtonCount> kPlayButtons{{
     {PlayButton::Bet, "bet", {Key::B, Key::Other}},
     {PlayButton::Cards, "cards", {Key::C, Key::Other}},
@@ -43,18 +44,6 @@ constexpr int32_t PlayButtonNamed(std::string_view name) {
     for (const PlayButtonInfo& info : kPlayButtons) {
         if (info.name == name) {
             return IndexOf(info.button);
-        }
-    }
-    return -1;
-}
-
-/// The button a key presses, or -1.
-constexpr int32_t PlayButtonOfKey(Key key) {
-    for (const PlayButtonInfo& info : kPlayButtons) {
-        for (const Key k : info.keys) {
-            if (k != Key::Other && k == key) {
-                return IndexOf(info.button);
-            }
         }
     }
     return -1;

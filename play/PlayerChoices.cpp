@@ -1,5 +1,6 @@
 #include "play/PlayerChoices.h"
 
+#include <utility>
 #include <vector>
 
 #include "model/SlotConf.h"
@@ -14,6 +15,8 @@ constexpr const char* kSpeed = "CHOICESPEED";
 constexpr const char* kMuted = "CHOICEMUTE";
 constexpr const char* kVolume = "CHOICEVOLUME";
 constexpr const char* kLanguage = "CHOICELANGUAGE";
+constexpr const char* kCalm = "CHOICECALM";
+constexpr const char* kCaptions = "CHOICECAPTIONS";
 
 constexpr int32_t kAbsent = INT32_MIN;
 
@@ -37,6 +40,12 @@ PlayerChoices PlayerChoices::Load(PreferenceStore& store) {
     }
     c.volume = Read(store, kVolume, 0, 100);
     c.language = Read(store, kLanguage, 0, 2);
+    for (const auto& [key, field] :
+         {std::pair{kCalm, &c.calm}, std::pair{kCaptions, &c.captions}}) {
+        if (const std::optional<int32_t> on = Read(store, key, 0, 1)) {
+            *field = *on == 1;
+        }
+    }
     return c;
 }
 
@@ -53,6 +62,11 @@ void PlayerChoices::Save(PreferenceStore& store) const {
     put(kMuted, muted ? std::optional<int32_t>(*muted ? 1 : 0) : std::nullopt);
     put(kVolume, volume);
     put(kLanguage, language);
+    const auto flag = [](const std::optional<bool>& on) {
+        return on ? std::optional<int32_t>(*on ? 1 : 0) : std::nullopt;
+    };
+    put(kCalm, flag(calm));
+    put(kCaptions, flag(captions));
     store.SetInts(entries);
 }
 

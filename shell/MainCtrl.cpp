@@ -165,6 +165,20 @@ void MainCtrl::OnClickSound() {
     }
 }
 
+void MainCtrl::OnClickCalm() {
+    PlayButtonSound();
+    if (access != nullptr) {
+        access->ToggleCalm();
+    }
+}
+
+void MainCtrl::OnClickCaptions() {
+    if (access != nullptr) {
+        access->ToggleCaptions();
+    }
+    PlayButtonSound();  // after the change, so the click is captioned once captions are on
+}
+
 void MainCtrl::OnClickVolume(bool up) {
     if (sound != nullptr) {
         sound->StepVolume(up ? SoundLevel::kVolumeStep : -SoundLevel::kVolumeStep);

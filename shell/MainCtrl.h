@@ -8,6 +8,7 @@
 #include "platform/ChosenLanguage.h"
 #include "platform/DebugLog.h"
 #include "platform/WebOpener.h"
+#include "play/AccessChoices.h"
 #include "play/AudioCtrl.h"
 #include "play/ChoiceMemory.h"
 #include "play/GameCtrl.h"
@@ -71,6 +72,8 @@ public:
     RecallCtrl* recall = nullptr;
     AutoStopCtrl* autoStops = nullptr;
     SoundLevel* sound = nullptr;
+    /// Calm mode and the captions; may be unset.
+    AccessChoices* access = nullptr;
     /// The language the player picks, over the device's; and where the pick is remembered.
     ChosenLanguage* chosenLanguage = nullptr;
     ChoiceMemory* choices = nullptr;
@@ -109,6 +112,9 @@ public:
     // --- the player's own controls and records
     /// Sound on or off, from the menu or the play screen.
     void OnClickSound();
+    /// The menu's switches of calm mode and of the captions.
+    void OnClickCalm();
+    void OnClickCaptions();
     void OnClickVolume(bool up);
     /// Shows every text in language id (0 English, 1 Portuguese, 2 Spanish) and remembers it.
     void OnClickLanguage(int32_t id);

@@ -10,6 +10,10 @@ mergeInto(LibraryManager.library, {
       console.log(UTF8ToString(text, length));
     }
   },
+  // Whether the player's system asks for less motion on the screen: calm mode's default.
+  bingo_reduced_motion: function () {
+    return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  },
   bingo_persist_files__deps: ['$FS', '$IDBFS', '$autoResumeAudioContext', '$dynCall', '$ENV'],
   bingo_persist_files: function () {
     Module['bingoPersist']();

@@ -25,6 +25,7 @@
 #include "platform/OutputFile.h"
 #include "platform/PersistFiles.h"
 #include "platform/QuitSignals.h"
+#include "platform/ReducedMotion.h"
 #include "platform/SafeFile.h"
 #include "platform/Services.h"
 #include "platform/StderrLog.h"
@@ -181,6 +182,8 @@ std::unique_ptr<GameScene> BuildGame(Stage& stage, Resources& res, GameServices&
     look.notes = &notes;
     look.language = options.language;
     look.recallPath = RecallPath(options.settings.preferences);
+    look.silent = !options.sound;
+    look.systemCalm = SystemPrefersReducedMotion();
     auto scene = std::make_unique<GameScene>(stage, *res.sprites, *res.audio, services.Get(),
                                              services.web, options.settings, std::move(look));
     if (!scene->RecallNotice().empty()) {

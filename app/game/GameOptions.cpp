@@ -53,6 +53,27 @@ std::optional<std::string> ScriptText(const std::string& argument, std::string* 
     return file.text;
 }
 
+/// What a play button does, in the words of the help text.
+std::string_view KeyUse(PlayButton button) {
+    switch (button) {
+        case PlayButton::Bet:
+            return "bet";
+        case PlayButton::Cards:
+            return "open cards";
+        case PlayButton::CardNumbers:
+            return "card numbers";
+        case PlayButton::Extra:
+            return "turbo or extra ball";
+        case PlayButton::Play:
+            return "play";
+        case PlayButton::Speed:
+            return "speed";
+        case PlayButton::Auto:
+            return "automatic play";
+    }
+    return "";
+}
+
 /// The files and settings keys, under the options.
 std::string SettingsFooter(const GameDefaults& defaults) {
     std::string text = "Files:\n  preferences  " + defaults.preferences + "\n  settings     " +
@@ -65,15 +86,33 @@ std::string SettingsFooter(const GameDefaults& defaults) {
     if (!defaults.window.empty()) {
         text += "  window       " + defaults.window + "\n";
     }
+    const KeyBindings keys;
+    text += "\nKeys: ";
+    for (const PlayButton button :
+         {PlayButton::Play, PlayButton::Extra, PlayButton::Bet, PlayButton::Cards,
+          PlayButton::CardNumbers, PlayButton::Speed, PlayButton::Auto}) {
+        std::string names = keys.Names(button);
+        if (const std::size_t comma = names.find(", "); comma != std::string::npos) {
+            names.replace(comma, 2, " or ");
+        }
+        text += names + " " + std::string(KeyUse(button)) + ", ";
+    }
     text +=
-        "\nKeys: Space or Enter play, X turbo or extra ball, B bet, C open cards, N card "
-        "numbers, S speed, A automatic play, H help, M sound off or on (every screen), Escape "
-        "back; arrows, Tab and Enter move over and press the buttons of every screen.\n";
+        "H help, M sound off or on (every screen), Escape back; arrows, Tab and Enter move "
+        "over and press the buttons of every screen. The settings key.NAME give the play "
+        "screen's buttons other keys.\n";
     text += "\nSettings (KEY=value lines; '#' starts a comment line):\n";
-    for (const GameSettingKey& key : kGameSettingKeys) {
-        std::string name(key.name);
+    const auto row = [&text](std::string name, std::string_view meaning) {
         name.resize(20, ' ');
-        text += "  " + name + std::string(key.meaning) + "\n";
+        text += "  " + name + std::string(meaning) + "\n";
+    };
+    for (const GameSettingKey& key : kGameSettingKeys) {
+        row(std::string(key.name), key.meaning);
+    }
+    for (const PlayButtonInfo& button : kPlayButtons) {
+        row(std::string(kKeySettingPrefix) + std::string(button.name),
+            "keys of " + std::string(KeyUse(button.button)) + ", one or two (default " +
+                keys.Names(button.button) + "); empty: none");
     }
     text += "\nMore: man videobingo, and docs/playing.md in the source.\n";
     return text;
@@ -168,7 +207,8 @@ GameParse ParseGameArguments(int argc, const char* const* argv, const GameDefaul
                "figures.yes, figures.no, figures.back, recall.older, recall.newer, "
                "recall.back, auto.hands.down, auto.hands.up, auto.win.down, auto.win.up, "
                "auto.credit.down, auto.credit.up, auto.jackpot.down, auto.jackpot.up, "
-               "auto.price.down, auto.price.up, auto.back, play.prizes, page.next, page.previous), "
+               "auto.price.down, auto.price.up, auto.back, play.prizes, page.next, page.previous, "
+               "menu.calm, menu.captions), "
                "key:NAME (space, enter, "
                "escape, back, left, right, up, down, tab, minus, plus, a to z) and quit; "
                "or @FILE holding them")

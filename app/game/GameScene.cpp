@@ -118,6 +118,8 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
             warning->language = Language(&languages_);
         }
     }
+    play.keys = settings.keys;
+    ConnectAccess(settings, options);
 
     stage.AddKeyListener([this](Key key) { OnKey(key); });
     // Nobody hears a minimised game.
@@ -167,6 +169,42 @@ void GameScene::ConnectPlayerRecords(AudioOutput& audio) {
     main.onLanguageChanged = [this] { OnLanguageChanged(); };
 }
 
+void GameScene::ConnectAccess(const GameSettings& settings, const GameSceneOptions& options) {
+    const Language language(&languages_);
+    CaptionLine* captions = play.captions;
+    captions->language = language;
+    access_.language = language;
+    access_.calmTexts = {menu.btCalm->Child(0)};
+    access_.captionTexts = {menu.btCaptions->Child(0)};
+    GameCtrl* game = &Game();
+    access_.onCalm = [game](bool on) { game->SetCalm(on); };
+    access_.onCaptions = [captions](bool on) { captions->SetOn(on); };
+    access_.onChange = [this] {
+        choices_.choices.calm = access_.CalmPick();
+        choices_.choices.captions = access_.CaptionsPick();
+        choices_.Save();
+    };
+    // The setting decides the defaults; without it calm follows the system and the captions
+    // the sound.
+    const bool silent = options.silent;
+    const auto soundOff = [this, silent] {
+        return silent || sound_.Muted() || sound_.Volume() == 0;
+    };
+    access_.Restore(choices_.choices.calm, choices_.choices.captions,
+                    settings.calm.value_or(options.systemCalm),
+                    settings.captions.value_or(soundOff()));
+    if (!settings.captions) {
+        auto remember = std::move(sound_.onChange);
+        sound_.onChange = [this, remember = std::move(remember), soundOff] {
+            if (remember) {
+                remember();
+            }
+            access_.SetCaptionsDefault(soundOff());
+        };
+    }
+    Main().access = &access_;
+}
+
 void GameScene::OnLanguageChanged() {
     const Language language(&languages_);
     const int32_t id = language.GetLanguageId();
@@ -178,6 +216,8 @@ void GameScene::OnLanguageChanged() {
         Main().UpdateCreditButtons(true);
     }
     sound_.Show();
+    access_.Show();
+    play.captions->Retranslate();
     figures.figuresCtrl->Show();
     recall.recallCtrl->Show();
     autoStops.autoStopCtrl->Show();
@@ -308,6 +348,10 @@ Element* GameScene::Button(int32_t target) const {
             }
             return shown == "recall" ? (next ? recall.btNext : recall.btPrevious) : nullptr;
         }
+        case kPressMenuCalm:
+            return menu.btCalm;
+        case kPressMenuCaptions:
+            return menu.btCaptions;
         case kPressBack: {
             const std::string_view shown = ShownScreen();
             if (shown == "play") {

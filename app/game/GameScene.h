@@ -19,6 +19,7 @@
 #include "platform/ChosenLanguage.h"
 #include "platform/Services.h"
 #include "platform/WebOpener.h"
+#include "play/AccessChoices.h"
 #include "play/ChoiceMemory.h"
 #include "play/HandRecall.h"
 #include "play/SessionFigures.h"
@@ -45,6 +46,10 @@ struct GameSceneOptions {
     std::string language;
     /// The file of the last hands played; empty: kept in memory only.
     std::string recallPath;
+    /// The run plays no sound at all (--no-sound): the captions' default is on.
+    bool silent = false;
+    /// The system asks for reduced motion: calm mode's default is on.
+    bool systemCalm = false;
 };
 
 /// The whole game on a stage: the four screens under one holder that carries the
@@ -102,6 +107,7 @@ public:
 
     /// The player's sound, choices, figures and last hands.
     SoundLevel& Sound() { return sound_; }
+    AccessChoices& Access() { return access_; }
     ChoiceMemory& Choices() { return choices_; }
     SessionFigures& Figures() { return figures_; }
     const HandRecall& Recall() const { return recall_; }
@@ -128,6 +134,8 @@ private:
     /// Gives the play controller, the shell and the sound what they share of the player's
     /// choices and records, and restores the remembered sound.
     void ConnectPlayerRecords(AudioOutput& audio);
+    /// Gives calm mode and the captions their defaults, the player's picks and their switches.
+    void ConnectAccess(const GameSettings& settings, const GameSceneOptions& options);
     /// The services with the language the player or the command line chose.
     static Services WithLanguage(const Services& services, ChosenLanguage& language);
 
@@ -139,6 +147,7 @@ private:
     std::string recallNotice_;
     HandRecall recall_;
     SoundLevel sound_;
+    AccessChoices access_;
     std::unique_ptr<StandInAdNetwork> ads_;
 };
 

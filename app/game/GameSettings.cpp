@@ -1,5 +1,8 @@
 #include "app/game/GameSettings.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -171,6 +174,31 @@ bool ApplyGameSetting(GameSettings& settings, std::string_view key, std::string_
         settings.noAds = *on;
         return true;
     }
+    if (key == "calm" || key == "captions") {
+        std::optional<bool>& field = key == "calm" ? settings.calm : settings.captions;
+        if (value.empty()) {
+            field.reset();
+            return true;
+        }
+        const auto on = Truth(value);
+        if (!on) {
+            *error = std::string(key) + " must be true, false or empty, not " + Quoted(value);
+            return false;
+        }
+        field = *on;
+        return true;
+    }
+    if (key.starts_with(kKeySettingPrefix)) {
+        const int32_t button = PlayButtonNamed(key.substr(kKeySettingPrefix.size()));
+        std::string why;
+        if (button >= 0) {
+            if (!settings.keys.Set(static_cast<PlayButton>(button), value, &why)) {
+                *error = std::string(key) + ": " + why;
+                return false;
+            }
+            return true;
+        }
+    }
     if (key == "language") {
         if (!value.empty() && value != "en" && value != "pt" && value != "es") {
             *error = "language must be en, pt, es or empty, not " + Quoted(value);
@@ -183,16 +211,35 @@ bool ApplyGameSetting(GameSettings& settings, std::string_view key, std::string_
     for (const GameSettingKey& known : kGameSettingKeys) {
         names += (names.empty() ? "" : ", ") + std::string(known.name);
     }
+    for (const PlayButtonInfo& button : kPlayButtons) {
+        names += ", " + std::string(kKeySettingPrefix) + std::string(button.name);
+    }
     *error = "unknown setting " + Quoted(key) + " (the settings are " + names + ")";
     return false;
 }
 
-bool CheckGameSettings(const GameSettings& settings, std::string* error) {
+bool CheckGameSettings(const GameSettings& settings, std::string* error,
+                       std::vector<std::string>* involved) {
     if (settings.scaleMin > settings.scaleMax) {
         std::ostringstream text;
         text << "scaleMin (" << settings.scaleMin << ") must not be above scaleMax ("
              << settings.scaleMax << ")";
         *error = text.str();
+        if (involved != nullptr) {
+            *involved = {"scaleMin", "scaleMax"};
+        }
+        return false;
+    }
+    std::array<std::string_view, 2> buttons;
+    if (!settings.keys.Check(error, &buttons)) {
+        if (involved != nullptr) {
+            involved->clear();
+            for (const std::string_view button : buttons) {
+                if (!button.empty()) {
+                    involved->push_back(std::string(kKeySettingPrefix) + std::string(button));
+                }
+            }
+        }
         return false;
     }
     return true;
@@ -200,7 +247,7 @@ bool CheckGameSettings(const GameSettings& settings, std::string* error) {
 
 bool ReadGameSettings(std::string_view text, const std::string& name, GameSettings& settings,
                       std::string* error) {
-    int32_t lastScaleLine = 0;  // settings that must agree are judged at the later one
+    std::map<std::string, int32_t, std::less<>> lines;  // where each key was last set
     bool ok = true;
     ForEachKeyValueLine(text, [&](const KeyValueLine& line) {
         const std::string where = name + ":" + std::to_string(line.number) + ": ";
@@ -215,14 +262,19 @@ bool ReadGameSettings(std::string_view text, const std::string& name, GameSettin
             ok = false;
             return false;
         }
-        if (line.key == "scaleMin" || line.key == "scaleMax") {
-            lastScaleLine = line.number;
-        }
+        lines[std::string(line.key)] = line.number;
         return true;
     });
     std::string why;
-    if (ok && !CheckGameSettings(settings, &why)) {
-        *error = name + ":" + std::to_string(lastScaleLine) + ": " + why;
+    std::vector<std::string> involved;
+    if (ok && !CheckGameSettings(settings, &why, &involved)) {
+        // Settings that must agree are judged at the last line of those at fault.
+        int32_t last = 0;
+        for (const std::string& key : involved) {
+            const auto at = lines.find(key);
+            last = at != lines.end() ? std::max(last, at->second) : last;
+        }
+        *error = name + ":" + std::to_string(last) + ": " + why;
         ok = false;
     }
     return ok;

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "play/KeyBindings.h"
 #include "shell/MyAdMob.h"
 #include "shell/ScreenRatio.h"
 #include "shell/ShellSettings.h"
@@ -33,6 +36,14 @@ struct GameSettings {
     /// "en", "pt" or "es" over the device's language; empty: the device's. The player's own
     /// pick on the menu and --language come before it.
     std::string language;
+    /// Calm mode (no shake, no coins, nothing flashing faster than once a second) and the
+    /// caption line of the sounds; nothing: the calm follows the system's wish for reduced
+    /// motion and the captions show while the sound is off. The player's own pick on the menu
+    /// comes before them.
+    std::optional<bool> calm;
+    std::optional<bool> captions;
+    /// The keys of the play screen's buttons (key.play=Return, ...).
+    KeyBindings keys;
 
     ShellSettings Shell() const;
     MyAdMob::Settings Adverts() const;
@@ -45,7 +56,7 @@ struct GameSettingKey {
     std::string_view meaning;
 };
 
-inline constexpr std::array<GameSettingKey, 12> kGameSettingKeys{{
+inline constexpr std::array<GameSettingKey, 14> kGameSettingKeys{{
     {"bannerUnitId", "advert unit of the banner"},
     {"interstitialUnitId", "advert unit of the interstitial"},
     {"rewardedUnitId", "advert unit of the rewarded video"},
@@ -58,7 +69,14 @@ inline constexpr std::array<GameSettingKey, 12> kGameSettingKeys{{
     {"preferences", "preference file with the balance; empty: the default"},
     {"noAds", "true: every advert load fails (true/false, yes/no, 1/0)"},
     {"language", "en, pt or es over the device's language; empty: the device's"},
+    {"calm", "true: calm mode; false: never; empty: as the system asks (reduced motion)"},
+    {"captions", "true: a caption for every sound; false: never; empty: while the sound is off"},
 }};
+
+/// The prefix of the settings that give the play screen's buttons their keys: key.play,
+/// key.extra, key.bet, key.cards, key.numbers, key.speed and key.auto, each one or two key
+/// names separated by a comma (key.play=Return, Space), or nothing for no key.
+inline constexpr std::string_view kKeySettingPrefix = "key.";
 
 /// Sets key to value; false, with error saying why, when the key is unknown or the value
 /// does not fit it (settings then keeps its old value).
@@ -66,12 +84,14 @@ bool ApplyGameSetting(GameSettings& settings, std::string_view key, std::string_
                       std::string* error);
 
 /// False, with error saying why, when settings that must agree do not (scaleMin above
-/// scaleMax).
-bool CheckGameSettings(const GameSettings& settings, std::string* error);
+/// scaleMax, two buttons with the same key, a button with a key the game keeps); involved, when
+/// given, gets the keys of the settings at fault.
+bool CheckGameSettings(const GameSettings& settings, std::string* error,
+                       std::vector<std::string>* involved = nullptr);
 
 /// Reads "KEY=value" lines into settings: blanks around key and value are dropped, empty
 /// lines and lines starting with '#' are skipped. On the first bad line: false, with error
-/// "name:LINE: why"; settings that disagree are judged at the later of their lines.
+/// "name:LINE: why"; settings that disagree are judged at the last of their lines.
 bool ReadGameSettings(std::string_view text, const std::string& name, GameSettings& settings,
                       std::string* error);
 

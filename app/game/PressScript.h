@@ -65,7 +65,10 @@ inline constexpr int32_t kPressPlayPrizes = 57;
 /// The page turners of the screen shown (help, last hands), where it is read a page at a time.
 inline constexpr int32_t kPressPageNext = 58;
 inline constexpr int32_t kPressPagePrevious = 59;
-inline constexpr int32_t kPressTargets = 60;
+/// The menu's switches of calm mode and of the captions.
+inline constexpr int32_t kPressMenuCalm = 60;
+inline constexpr int32_t kPressMenuCaptions = 61;
+inline constexpr int32_t kPressTargets = 62;
 
 /// A button command word of a press script and the button it presses.
 struct PressCommand {
@@ -129,6 +132,8 @@ inline constexpr std::array<PressCommand, kPressTargets - kPlayButtonCount> kPre
     {"play.prizes", kPressPlayPrizes},
     {"page.next", kPressPageNext},
     {"page.previous", kPressPagePrevious},
+    {"menu.calm", kPressMenuCalm},
+    {"menu.captions", kPressMenuCaptions},
 }};
 
 /// One scripted step: in frame `frame` (counted from 1), press button `target`, press key

@@ -17,11 +17,37 @@ namespace {
 constexpr float kMaxFrameTime = 0.1f;       // seconds; longer stalls count as this much
 constexpr double kPacedFrame = 1.0 / 60.0;  // without vsync
 
+static_assert(static_cast<int32_t>(Key::Digit9) - static_cast<int32_t>(Key::Digit0) == 9 &&
+                  static_cast<int32_t>(Key::F10) - static_cast<int32_t>(Key::F1) == 9,
+              "the digit and function keys run in order");
+
 Key KeyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) {
         return static_cast<Key>(static_cast<int32_t>(Key::A) + (code - SDLK_a));
     }
+    if (code >= SDLK_0 && code <= SDLK_9) {
+        return static_cast<Key>(static_cast<int32_t>(Key::Digit0) + (code - SDLK_0));
+    }
+    if (code >= SDLK_F1 && code <= SDLK_F10) {
+        return static_cast<Key>(static_cast<int32_t>(Key::F1) + (code - SDLK_F1));
+    }
     switch (code) {
+        case SDLK_F12:
+            return Key::F12;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_INSERT:
+            return Key::Insert;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
         case SDLK_SPACE:
             return Key::Space;
         case SDLK_RETURN:

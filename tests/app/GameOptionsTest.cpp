@@ -94,7 +94,9 @@ TEST(GameOptionsTest, HelpStopsWithoutError) {
     EXPECT_FALSE(help.run);
     EXPECT_EQ(help.exitCode, 0);
     for (const char* shown : {"--headless", "--no-ads", "--set", "/home/p/preferences.txt",
-                              "/no/such/folder/settings.txt", "moreGamesUrl", "scaleMax"}) {
+                              "/no/such/folder/settings.txt", "moreGamesUrl", "scaleMax", "calm",
+                              "captions", "key.play", "(default Space, Return)", "key.auto",
+                              "Space or Return play, X turbo or extra ball"}) {
         EXPECT_NE(help.text.find(shown), std::string::npos) << shown;
     }
 }
@@ -137,6 +139,9 @@ TEST(GameOptionsTest, BadArgumentsAreRefusedNamingTheOption) {
         {{"--set", "noAds"}, "--set"},
         {{"--set", "colour=red"}, "colour"},
         {{"--set", "scaleMax=wide"}, "scaleMax"},
+        // Keys are judged once every setting is in: a clash stops the start.
+        {{"--set", "key.bet=C"}, "key.bet and key.cards both take C"},
+        {{"--set", "key.play=m"}, "key.play: M switches the sound"},
     };
     for (const Case& c : cases) {
         const GameParse parse = Parse(c.args);

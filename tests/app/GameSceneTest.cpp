@@ -165,7 +165,9 @@ TEST_F(GameSceneTest, TheKeyboardReachesEveryButtonOfTheShellScreens) {
         {Key::Down, &MenuScreen::btHelp},     {Key::Right, &MenuScreen::btMoreCredit},
         {Key::Down, &MenuScreen::btFacebook}, {Key::Left, &MenuScreen::btMoreGames},
         {Key::Up, &MenuScreen::btHelp},       {Key::Up, &MenuScreen::btPlay},
-        {Key::Up, &MenuScreen::btPlay},  // nothing above: the focus stays
+        {Key::Up, &MenuScreen::btCalm},  // the switches in the corners above
+        {Key::Up, &MenuScreen::btCalm},  // nothing above: the focus stays
+        {Key::Tab, &MenuScreen::btCaptions},  {Key::Tab, &MenuScreen::btPlay},
         {Key::Tab, &MenuScreen::btHelp},      {Key::Tab, &MenuScreen::btMoreCredit},
     };
     for (const Step& step : walk) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -146,6 +147,69 @@ TEST(GameSettingsTest, WebAddressesWithAHostAndStretchesInOrderAreTaken) {
     // Crossed stretches are judged once both are read, at the later line.
     EXPECT_FALSE(ReadGameSettings("scaleMin=3\n#\nscaleMax=2\n", "s.txt", s, &error));
     EXPECT_EQ(error.rfind("s.txt:3: scaleMin (3) must not be above scaleMax (2)", 0), 0u) << error;
+}
+
+// The play buttons' keys: one or two names each, in any case, none for an empty value; a key
+// that two buttons share or that the game keeps for itself is refused at the line that made
+// the clash, which a later line may also mend.
+TEST(GameSettingsTest, KeysOfThePlayButtonsAreReadAndCheckedForClashes) {
+    GameSettings s;
+    std::string error;
+    ASSERT_TRUE(
+        ReadGameSettings("key.play=Return\nkey.extra = space , x\nkey.bet=f5\n"
+                         "key.speed=\nkey.auto=Enter\nkey.auto=0\n",
+                         "s.txt", s, &error))
+        << error;
+    EXPECT_EQ(s.keys.ButtonOf(Key::Enter), IndexOf(PlayButton::Play));
+    EXPECT_EQ(s.keys.ButtonOf(Key::Space), IndexOf(PlayButton::Extra));
+    EXPECT_EQ(s.keys.ButtonOf(Key::X), IndexOf(PlayButton::Extra));
+    EXPECT_EQ(s.keys.ButtonOf(Key::F5), IndexOf(PlayButton::Bet));
+    EXPECT_EQ(s.keys.ButtonOf(Key::B), -1);
+    EXPECT_EQ(s.keys.ButtonOf(Key::S), -1);
+    EXPECT_EQ(s.keys.ButtonOf(Key::Digit0), IndexOf(PlayButton::Auto));
+    EXPECT_EQ(s.keys.Names(PlayButton::Extra), "Space, X");
+    EXPECT_EQ(s.keys.Names(PlayButton::Speed), "");
+
+    struct Case {
+        std::string lines;
+        int32_t line;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"key.play=X", 1, "key.extra and key.play both take X"},
+        {"key.bet=Q\n#\nkey.cards=q", 3, "key.bet and key.cards both take Q"},
+        {"key.numbers=Space", 1, "key.numbers and key.play both take Space"},
+        {"key.auto=M", 1, "key.auto: M switches the sound"},
+        {"key.play=Esc", 1, "key.play: Escape goes back"},
+        {"key.speed=F11", 1, "key.speed: F11 switches the full screen"},
+        {"key.play=Return, Space, P", 1, "at most two keys"},
+        {"key.play=Ctrl", 1, "\"Ctrl\" is no key"},
+        {"key.jump=J", 1, "unknown setting \"key.jump\""},
+    };
+    for (const Case& c : cases) {
+        GameSettings fresh;
+        EXPECT_FALSE(ReadGameSettings(c.lines + "\n", "s.txt", fresh, &error)) << c.lines;
+        const std::string where = "s.txt:" + std::to_string(c.line) + ": ";
+        EXPECT_EQ(error.rfind(where, 0), 0u) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+    // A clash that a later line mends is none.
+    GameSettings swapped;
+    EXPECT_TRUE(ReadGameSettings("key.play=X\nkey.extra=P\n", "s.txt", swapped, &error)) << error;
+    EXPECT_EQ(swapped.keys.ButtonOf(Key::P), IndexOf(PlayButton::Extra));
+}
+
+TEST(GameSettingsTest, CalmAndCaptionsAreTrueFalseOrLeftToTheirDefaults) {
+    GameSettings s;
+    std::string error;
+    ASSERT_TRUE(ReadGameSettings("calm=yes\ncaptions=0\n", "s.txt", s, &error)) << error;
+    EXPECT_EQ(s.calm, std::optional<bool>(true));
+    EXPECT_EQ(s.captions, std::optional<bool>(false));
+    ASSERT_TRUE(ReadGameSettings("calm=\n", "s.txt", s, &error)) << error;
+    EXPECT_FALSE(s.calm);
+    EXPECT_FALSE(ReadGameSettings("captions=sometimes\n", "s.txt", s, &error));
+    EXPECT_NE(error.find("s.txt:1: captions must be true, false or empty"), std::string::npos)
+        << error;
 }
 
 // A seeded stand-in for the libFuzzer target (scripts/fuzz.sh), so the sanitizer build

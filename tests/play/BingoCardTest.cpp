@@ -350,6 +350,26 @@ TEST_F(BingoCardTest, RedBlinkOfTheExtraPhaseStartsNextFrameAndStepsEveryThirtyF
     EXPECT_EQ(Background(6), "g03");
 }
 
+// Calm mode: both blinks settle on their resting frame at their first step and stay there.
+TEST_F(BingoCardTest, InCalmModeTheGoodCellsGlowSteadilyOnTheRestingFrame) {
+    InitAndReset();
+    card->calm = true;
+    card->SetMask(0, Cells({6, 11}), 0, 0, 0, nullptr);
+    runtime.Step(3);
+    for (int frame = 0; frame < 40; ++frame) {
+        runtime.Step();
+        ASSERT_EQ(OverlayFrame(6), "good2") << frame;
+    }
+    std::array<uint32_t, 15> wins{};
+    wins[6] = 100;
+    card->SetMask(0, Cells({6}), 0, 0, 0, &wins);
+    for (int frame = 0; frame < 40; ++frame) {
+        runtime.Step();
+        ASSERT_EQ(Background(6), "g03") << frame;
+        ASSERT_EQ(NumberColor(6), kWhite) << frame;
+    }
+}
+
 TEST_F(BingoCardTest, StopLetsTheBlinkReachFrameOneAndFreezeThere) {
     struct Case {
         const char* name;

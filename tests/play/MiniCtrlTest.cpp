@@ -146,6 +146,20 @@ TEST_F(MiniCtrlTest, LitCellsAlternateRedAndBaseEveryFourTenths) {
     EXPECT_EQ(ColorOf(171), kWhite);  // unlisted cells never change
 }
 
+TEST_F(MiniCtrlTest, InCalmModeLitCellsStayRedFromTheirFirstStep) {
+    mini->Init(slot);
+    mini->calm = true;
+    Masks masks{};
+    masks[10] = 1u << 0;  // entry 150, blue at rest
+    mini->SetGood(masks);
+    rt.SetFrameTime(0.2f);
+    rt.Step(3);
+    for (int32_t frame = 0; frame < 12; ++frame) {
+        rt.Step();
+        ASSERT_EQ(ColorOf(150), kRed) << frame;
+    }
+}
+
 TEST_F(MiniCtrlTest, ZeroMasksUnlightAtOnceAndLeaveNothingBlinking) {
     mini->Init(slot);
     Masks masks{};

@@ -1,0 +1,9 @@
+#include "platform/ReducedMotion.h"
+
+namespace bingo {
+
+bool SystemPrefersReducedMotion() {
+    return false;
+}
+
+}  // namespace bingo
