@@ -68,8 +68,8 @@ case "$mode" in
   build) ;;
   test)
     NODE_PATH="$cache/node/node_modules:$NODE_PATH" node --test web/tests/site.test.js \
-      web/tests/page.test.js web/tests/lighthouse.test.js web/tests/sim.test.js \
-      web/tests/report.test.js
+      web/tests/reader.test.js web/tests/page.test.js web/tests/lighthouse.test.js \
+      web/tests/sim.test.js web/tests/report.test.js
     ;;
   measure)
     shift

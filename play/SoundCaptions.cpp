@@ -5,6 +5,7 @@
 #include "assets/AssetNames.h"
 #include "model/SlotConf.h"
 #include "play/GameCtrl.h"
+#include "play/LanguagePieces.h"
 #include "play/PrizeNames.h"
 
 namespace bingo {
@@ -67,52 +68,19 @@ constexpr std::string_view kLastExtraBall =
 constexpr std::string_view kPayingJackpot =
     "Paying the jackpot|Pagando o jackpot|Pagando el jackpot";
 
-/// The three pieces of a multi-language text (one piece stands for all three).
-std::array<std::string, 3> Pieces(std::string_view text) {
-    std::array<std::string, 3> pieces;
-    for (std::string& piece : pieces) {
-        const std::size_t bar = text.find('|');
-        piece = std::string(text.substr(0, bar));
-        if (bar != std::string_view::npos) {
-            text.remove_prefix(bar + 1);
-        }
-    }
-    return pieces;
-}
-
-std::string Joined(const std::array<std::string, 3>& pieces) {
-    return pieces[0] + "|" + pieces[1] + "|" + pieces[2];
-}
-
-void Replace(std::string& text, std::string_view mark, const std::string& with) {
-    for (std::size_t at = text.find(mark); at != std::string::npos;
-         at = text.find(mark, at + with.size())) {
-        text.replace(at, mark.size(), with);
-    }
-}
-
-/// Each piece with its mark replaced by the same piece of what.
-std::string Filled(std::string_view text, std::string_view mark, std::string_view what) {
-    std::array<std::string, 3> pieces = Pieces(text);
-    const std::array<std::string, 3> words = Pieces(what);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        Replace(pieces[i], mark, words[i].empty() ? words[0] : words[i]);
-    }
-    return Joined(pieces);
-}
-
 std::string WithNumber(std::string_view text, int64_t n) {
-    return Filled(text, "%n", std::to_string(n));
+    return FillPieces(text, "%n", std::to_string(n));
 }
 
 /// The name of a prize kind, said with joy in each language.
 std::string Cheered(int32_t kind) {
-    std::array<std::string, 3> names = Pieces(kPrizeKindNames[static_cast<std::size_t>(kind)]);
+    std::array<std::string, 3> names =
+        LanguagePieces(kPrizeKindNames[static_cast<std::size_t>(kind)]);
     for (std::string& name : names) {
-        name = (name.empty() ? names[0] : name) + "!";
+        name += "!";
     }
     names[2] = "¡" + names[2];
-    return Joined(names);
+    return JoinPieces(names);
 }
 
 /// The newest ball shown, by the ball counter, and its number; 0 when none is shown.
@@ -190,8 +158,8 @@ std::string CaptionWords(const SoundCaption& caption, const GameCtrl& game, bool
         return WithNumber(kSpeed, game.speedValue);
     }
     if (clip == assets::kSndHeart) {
-        return Filled(caption.text, "%prize",
-                      kPrizeKindNames[static_cast<std::size_t>(HeartPrize(game))]);
+        return FillPieces(caption.text, "%prize",
+                          kPrizeKindNames[static_cast<std::size_t>(HeartPrize(game))]);
     }
     if (clip == assets::kSndPay && game.jackpotPaying) {
         return std::string(kPayingJackpot);

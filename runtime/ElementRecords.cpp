@@ -106,4 +106,33 @@ std::vector<ElementRecord> VisibleElements(Stage& stage) {
     return out;
 }
 
+Element* ElementAtPath(Stage& stage, std::string_view path) {
+    Element* at = &stage.Root();
+    while (at != nullptr && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        int32_t place = 0;
+        if (const std::size_t hash = part.find('#'); hash != std::string_view::npos) {
+            place = 0;
+            for (const char c : part.substr(hash + 1)) {
+                if (c < '0' || c > '9' || place > 100000) {
+                    return nullptr;
+                }
+                place = place * 10 + (c - '0');
+            }
+            part = part.substr(0, hash);
+        }
+        Element* next = nullptr;
+        for (int32_t i = 0, same = 0; i < at->ChildCount() && next == nullptr; ++i) {
+            Element* child = at->Child(i);
+            if (child->name == part && same++ == place) {
+                next = child;
+            }
+        }
+        at = next;
+    }
+    return at;
+}
+
 }  // namespace bingo

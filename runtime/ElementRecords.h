@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bingo {
 
+class Element;
 class Stage;
 
 /// One element as a player meets it on the screen, in CSS pixels (screen pixels over the
@@ -33,5 +35,8 @@ struct ElementRecord {
 /// Every element that the next frame draws in the window (an image, a text or a button, shown
 /// with all its ancestors, at least partly inside the window), in drawing order.
 std::vector<ElementRecord> VisibleElements(Stage& stage);
+
+/// The element a record's path names, shown or not; nullptr when none does.
+Element* ElementAtPath(Stage& stage, std::string_view path);
 
 }  // namespace bingo

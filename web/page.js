@@ -323,6 +323,7 @@
     onFirstFrame() {
       bingo.firstFrameMs = performance.now();
       loading.hidden = true;
+      startReader();
       registerServiceWorker();
     },
     onAbort: (what) => fail(`The game stopped: ${what}`),
@@ -371,6 +372,121 @@
     startLoad();
   }
   setTimeout(startLoad, 1000);
+
+  // For a screen reader: real buttons over the game's own, in the page's language, disabled
+  // while the game would refuse them and pressing the game's button when pressed; the screen's
+  // texts; and a polite live region with what the game tells as it happens. The canvas keeps
+  // every pointer (the buttons let pointers through) and every key but those that work a
+  // button that has the focus.
+  const reader = { nodes: new Map(), order: '', newest: 0, screen: '' };
+  function startReader() {
+    const root = document.createElement('div');
+    root.id = 'reader';
+    reader.heading = document.createElement('h1');
+    reader.heading.className = 'reader-text';
+    reader.heading.tabIndex = -1;
+    reader.heading.textContent = 'Video Bingo';
+    reader.buttons = document.createElement('div');
+    reader.texts = document.createElement('ul');
+    reader.texts.className = 'reader-text';
+    reader.news = document.createElement('div');
+    reader.news.className = 'reader-text';
+    reader.news.setAttribute('role', 'log');
+    reader.news.setAttribute('aria-live', 'polite');
+    root.append(reader.heading, reader.buttons, reader.texts, reader.news);
+    document.body.appendChild(root);
+    for (const type of ['keydown', 'keyup', 'keypress']) {
+      root.addEventListener(type, (event) => {
+        if (event.key === 'Enter' || event.key === ' ' || event.key === 'Tab') {
+          event.stopPropagation();
+        }
+      });
+    }
+    updateReader();
+    setInterval(updateReader, 250);
+  }
+
+  function pressFromReader(id) {
+    const node = reader.nodes.get(id);
+    if (node && node.getAttribute('aria-disabled') !== 'true' &&
+        Module.ccall('bingo_press', 'number', ['string'], [id])) {
+      setTimeout(updateReader, 60);
+    }
+  }
+
+  function updateReader() {
+    const answer = Module.ccall('bingo_access', 'string', ['number'], [reader.newest]);
+    if (!answer) {
+      return;
+    }
+    const state = JSON.parse(answer);
+    document.documentElement.lang = state.language;
+    bingo.reader = state;
+    if (state.screen !== reader.screen) {
+      reader.screen = state.screen;
+      reader.heading.textContent = state.title ? `Video Bingo: ${state.title}` : 'Video Bingo';
+    }
+    const box = canvas.getBoundingClientRect();
+    const shown = new Set();
+    // In reading order: by rows from the top, each from the left.
+    const row = (b) => Math.floor((b.y + b.h / 2) / 48);
+    const buttons = state.buttons.slice().sort((a, b) => row(a) - row(b) || a.x - b.x);
+    for (const b of buttons) {
+      shown.add(b.id);
+      let node = reader.nodes.get(b.id);
+      if (!node) {
+        node = document.createElement('button');
+        node.type = 'button';
+        node.append(document.createElement('span'));
+        node.firstChild.className = 'reader-text';
+        node.addEventListener('click', () => pressFromReader(b.id));
+        reader.nodes.set(b.id, node);
+      }
+      if (node.firstChild.textContent !== b.name) {
+        node.firstChild.textContent = b.name;
+      }
+      node.setAttribute('aria-disabled', b.disabled ? 'true' : 'false');
+      Object.assign(node.style, {
+        left: `${box.left + b.x}px`, top: `${box.top + b.y}px`,
+        width: `${b.w}px`, height: `${b.h}px`,
+      });
+    }
+    let focusLost = false;
+    for (const [id, node] of reader.nodes) {
+      if (!shown.has(id)) {
+        focusLost = focusLost || node === document.activeElement;
+        node.remove();
+        reader.nodes.delete(id);
+      }
+    }
+    const order = buttons.map((b) => b.id).join('\n');
+    if (order !== reader.order) {
+      reader.order = order;
+      reader.buttons.append(...buttons.map((b) => reader.nodes.get(b.id)));
+    }
+    if (focusLost) {
+      reader.heading.focus();
+    }
+    const items = reader.texts.children;
+    state.texts.forEach((text, i) => {
+      const item = items[i] || reader.texts.appendChild(document.createElement('li'));
+      if (item.textContent !== text) {
+        item.textContent = text;
+      }
+    });
+    while (items.length > state.texts.length) {
+      items[items.length - 1].remove();
+    }
+    for (const news of state.news) {
+      const line = document.createElement('p');
+      line.textContent = news.text;
+      reader.news.appendChild(line);
+    }
+    while (reader.news.children.length > 12) {
+      reader.news.firstChild.remove();
+    }
+    reader.newest = state.newest;
+  }
 
   // Once the game runs: the worker then stores the files from the browser's cache rather than
   // downloading them a second time beside the page.

@@ -121,6 +121,11 @@ GameScene::GameScene(Stage& stage, SpriteCatalog& sprites, AudioOutput& audio,
     play.keys = settings.keys;
     ConnectAccess(settings, options);
 
+    announcer = &stage.Root().AddChild("announcer").AddObject<Announcer>();
+    announcer->game = play.gameCtrl;
+    announcer->language = language;
+    announcer->shownScreen = [this] { return ShownScreen(); };
+
     stage.AddKeyListener([this](Key key) { OnKey(key); });
     // Nobody hears a minimised game.
     stage.AddHiddenListener([this](bool hidden) { sound_.SetHidden(hidden); });

@@ -28,6 +28,7 @@
 #include "runtime/SpriteCatalog.h"
 #include "runtime/Stage.h"
 #include "runtime/ads/StandInAdNetwork.h"
+#include "shell/Announcer.h"
 #include "shell/MyAdMob.h"
 #include "shell/ScreenRatio.h"
 
@@ -69,6 +70,8 @@ public:
     FamilyLayout* families = nullptr;
     ScreenRatio* ratio = nullptr;
     MyAdMob* admob = nullptr;
+    /// What happens, told in words for a screen reader.
+    Announcer* announcer = nullptr;
     MenuScreen menu;
     PlayScreen play;
     HelpScreen help;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/game/AccessLayer.h"
 #include "app/game/GameScene.h"
 #include "app/game/PressScript.h"
 #include "runtime/Stage.h"
@@ -30,6 +31,8 @@ FrameLoopHooks SceneHooks(GameScene& scene, Stage& stage) {
         }
         return stage.PixelPosition(*button);
     };
+    hooks.access = [&scene, &stage](uint32_t since) { return AccessJson(scene, stage, since); };
+    hooks.press = [&stage](std::string_view id) { return PressAccessible(stage, id); };
     return hooks;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ struct FrameLoopHooks {
     std::function<std::optional<Vec2>(std::string_view word)> locate;
     /// Called about once a second, for a debug-log line of the frame rate; may be empty.
     std::function<void()> eachSecond;
+    /// For a screen reader: the screen's buttons, texts and the news after number since, as
+    /// JSON; and a press of the button an id of it names, false when it took none.
+    std::function<std::string(uint32_t since)> access;
+    std::function<bool(std::string_view id)> press;
 };
 
 /// Runs the stage's frames on the window: input, one stage frame with the measured frame time

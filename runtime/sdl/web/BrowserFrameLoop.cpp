@@ -99,6 +99,27 @@ EMSCRIPTEN_KEEPALIVE const char* bingo_locate(const char* word) {
     return running->answer.c_str();
 }
 
+/// For the page's screen-reader layer: the screen shown and the news after number since, as
+/// JSON (see AccessJson); empty before the game runs.
+EMSCRIPTEN_KEEPALIVE const char* bingo_access(uint32_t since) {
+    using bingo::running;
+    if (running == nullptr || !running->hooks.access) {
+        return "";
+    }
+    running->answer = running->hooks.access(since);
+    return running->answer.c_str();
+}
+
+/// Presses the button an id of bingo_access names, as a click on it would: 1 when it took the
+/// press.
+EMSCRIPTEN_KEEPALIVE int bingo_press(const char* id) {
+    using bingo::running;
+    if (running == nullptr || !running->hooks.press || id == nullptr) {
+        return 0;
+    }
+    return running->hooks.press(id) ? 1 : 0;
+}
+
 /// The browser's back gesture: the game's back key, which arrives with the next frame's input.
 EMSCRIPTEN_KEEPALIVE void bingo_back() {
     if (bingo::running != nullptr) {
