@@ -459,6 +459,150 @@ void GamePictures::WalkThePlayersScreens(const Look& look) {
     }
 }
 
+namespace {
+
+/// The letters' pixels of a text (those that change the most when it is left out, not their
+/// blended edges): the median contrast between them and the same pixels without the letters.
+double LettersContrast(const std::vector<PictureCanvas::Rgb>& with,
+                       const std::vector<PictureCanvas::Rgb>& without) {
+    int32_t most = 0;
+    for (size_t i = 0; i < with.size(); ++i) {
+        most = std::max(most, with[i].DistanceTo(without[i]));
+    }
+    std::vector<double> ratios;
+    for (size_t i = 0; i < with.size(); ++i) {
+        if (most > 60 && with[i].DistanceTo(without[i]) * 10 >= most * 7) {
+            const double a = Luminance(with[i]) + 0.05;
+            const double c = Luminance(without[i]) + 0.05;
+            ratios.push_back(std::max(a, c) / std::min(a, c));
+        }
+    }
+    if (ratios.empty()) {
+        return 0.0;
+    }
+    std::nth_element(ratios.begin(),
+                     ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
+struct TextBox {
+    int32_t x0;
+    int32_t y0;
+    int32_t x1;
+    int32_t y1;
+};
+
+bool Meet(const TextBox& a, const TextBox& b) {
+    constexpr int32_t kSpill = 6;  // outlines and shadows reach past the box
+    return a.x0 < b.x1 + kSpill && b.x0 < a.x1 + kSpill && a.y0 < b.y1 + kSpill &&
+           b.y0 < a.y1 + kSpill;
+}
+
+}  // namespace
+
+std::vector<GamePictures::TextContrastRecord> GamePictures::TextContrasts() {
+    Stage& stage = runtime_.GetStage();
+    struct Measured {
+        Element* element;
+        TextBox box;
+        TextContrastRecord record;
+        std::vector<PictureCanvas::Rgb> with;
+    };
+    std::vector<Measured> texts;
+    const std::vector<ElementRecord> records = VisibleElements(stage);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const ElementRecord& r = records[i];
+        Element* e = r.text.empty() ? nullptr : ElementAtPath(stage, r.path);
+        if (e == nullptr || !e->text) {
+            continue;
+        }
+        bool inactive = false;
+        for (size_t k = i; k-- > 0;) {
+            if (records[k].button && r.path.starts_with(records[k].path + "/")) {
+                inactive = inactive || records[k].looksDisabled;
+            }
+        }
+        const Box b = PixelBox(stage, *e);
+        TextBox box{std::max(0, static_cast<int32_t>(b.left)),
+                    std::max(0, static_cast<int32_t>(b.top)),
+                    std::min(picture.Width(), static_cast<int32_t>(std::ceil(b.right))),
+                    std::min(picture.Height(), static_cast<int32_t>(std::ceil(b.bottom)))};
+        if (box.x1 <= box.x0 || box.y1 <= box.y0) {
+            continue;
+        }
+        TextContrastRecord record;
+        record.path = r.path;
+        record.text = r.text;
+        record.fontSize = r.fontSize;
+        record.inactive = inactive;
+        const bool large = r.fontSize >= 24.0f || (e->text->bold && r.fontSize >= 18.66f);
+        record.least = large ? 3.0 : 4.5;
+        texts.push_back({e, box, std::move(record), {}});
+    }
+    const auto grab = [this](const TextBox& box) {
+        std::vector<PictureCanvas::Rgb> pixels;
+        for (int32_t y = box.y0; y < box.y1; ++y) {
+            for (int32_t x = box.x0; x < box.x1; ++x) {
+                pixels.push_back(picture.Pixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    picture.Draw();
+    for (Measured& t : texts) {
+        t.with = grab(t.box);
+    }
+    // Sets of texts whose boxes do not meet, each left out of one frame.
+    std::vector<bool> done(texts.size(), false);
+    for (size_t first = 0; first < texts.size(); ++first) {
+        if (done[first]) {
+            continue;
+        }
+        std::vector<size_t> set;
+        for (size_t k = first; k < texts.size(); ++k) {
+            bool apart = !done[k];
+            for (const size_t m : set) {
+                apart = apart && !Meet(texts[k].box, texts[m].box);
+            }
+            if (apart) {
+                set.push_back(k);
+                done[k] = true;
+            }
+        }
+        std::vector<float> alphas;
+        for (const size_t k : set) {
+            alphas.push_back(texts[k].element->text->color.a);
+            texts[k].element->text->color.a = 0.0f;
+        }
+        picture.Draw();
+        for (size_t j = 0; j < set.size(); ++j) {
+            Measured& t = texts[set[j]];
+            t.record.ratio = LettersContrast(t.with, grab(t.box));
+            t.element->text->color.a = alphas[j];
+        }
+    }
+    picture.Draw();
+    std::vector<TextContrastRecord> out;
+    for (Measured& t : texts) {
+        out.push_back(std::move(t.record));
+    }
+    return out;
+}
+
+double GamePictures::ExpectTextContrast(const std::string& what) {
+    SCOPED_TRACE(what);
+    double lowest = 0.0;
+    for (const TextContrastRecord& r : TextContrasts()) {
+        if (r.inactive) {
+            continue;
+        }
+        EXPECT_GE(r.ratio, r.least)
+            << r.path << " \"" << r.text << "\" at " << r.fontSize << " CSS px";
+        lowest = lowest == 0.0 ? r.ratio : std::min(lowest, r.ratio);
+    }
+    return lowest;
+}
+
 void GamePictures::Save(const std::string& name) {
     picture.Draw();
     picture.Save(name, 20000u);

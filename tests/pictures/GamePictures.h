@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game/GameScene.h"
 #include "platform/CapturedLog.h"
@@ -78,6 +79,24 @@ public:
     /// play, the play screen under automatic play and muted, and the menu in each language picked
     /// on it.
     void WalkThePlayersScreens(const Look& look);
+    /// The contrast of one text of a frame against what lies under it, measured as
+    /// TextContrast does, with the rule it must meet: 4.5:1, or 3:1 for large text (24 CSS px,
+    /// or 18.7 CSS px in bold). The captions of buttons drawn as refusing a press are inactive
+    /// and need meet none.
+    struct TextContrastRecord {
+        std::string path;
+        std::string text;
+        float fontSize = 0.0f;
+        double ratio = 0.0;
+        double least = 4.5;
+        bool inactive = false;
+    };
+    /// Every text the next frame shows, each measured from the pixels inside its box: drawn
+    /// once with every text, and once per set of texts whose boxes do not meet, without them.
+    std::vector<TextContrastRecord> TextContrasts();
+    /// Checks every text of the frame against its rule; the lowest ratio of those that must
+    /// meet one (0 when there are none).
+    double ExpectTextContrast(const std::string& what);
 
     /// Draws a frame and writes it as name.png.
     void Save(const std::string& name);
