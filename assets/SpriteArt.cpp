@@ -789,9 +789,10 @@ Image SpriteArt::patternOverlay(int pattern, bool paid) const {
     };
     // Only an outline along the rim of the area, over the gaps and the cells' own frames:
     // the numbers, the marks and the win badges inside stay as they are. A paid pattern is a
-    // solid tube; one that lacks a cell a thinner dashed line.
+    // solid tube; one that lacks a cell a thinner dashed line. Both wide enough to be seen by
+    // their shape, whatever the player makes of their colours.
     const Rgba colour = patternColour(pattern);
-    const float line = paid ? 5.5f : 4.0f;
+    const float line = paid ? 8.0f : 5.0f;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
             const float fx = fw(x) + 0.5f;
@@ -845,9 +846,11 @@ std::optional<Image> SpriteArt::draw(std::string_view name) const {
     } else if ((n = suffixNumber(name, "big")) >= 1) {
         ballSprite(img, ballColour(n - 1));
     } else if (name == "good1") {
-        goodFrame(img, rgb(0xFFC21A), 4.0f, 0.0f);
+        // Dark enough to stand out from the white cell by lightness, whatever the hue looks
+        // like to the player; the two frames differ by the ring's width.
+        goodFrame(img, rgb(0xB04A00), 7.0f, 0.0f);
     } else if (name == "good2") {
-        goodFrame(img, rgb(0xFF7A00), 6.0f, 0.06f);
+        goodFrame(img, rgb(0xB04A00), 10.0f, 0.06f);
     } else if ((n = suffixNumber(name, "anim_")) >= 1) {
         const int animation = (n - 1) / 2;
         const bool second = (n - 1) % 2 == 1;

@@ -211,6 +211,8 @@ MenuScreen BuildMenuScreen(Element& parent, SpriteCatalog& sprites, ShellSetting
         [m] { return m->sound == nullptr || m->sound->Volume() < SoundLevel::kVolumeMax; });
     // Lamps say what is on and what is chosen: the sound, and the language in force.
     menu.soundLamp = &AddLamp(*menu.btSound, sprites, -150.0f, 2.0f, 28.0f);
+    menu.calmLamp = &AddLamp(*menu.btCalm, sprites, -138.0f, 2.0f, 26.0f);
+    menu.captionsLamp = &AddLamp(*menu.btCaptions, sprites, -138.0f, 2.0f, 26.0f);
     for (Element* language : {menu.btEnglish, menu.btPortuguese, menu.btSpanish}) {
         main.languageLamps[static_cast<size_t>(language == menu.btEnglish      ? 0
                                                : language == menu.btPortuguese ? 1

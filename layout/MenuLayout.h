@@ -75,6 +75,8 @@ struct MenuScreen {
     /// Calm mode and the captions of the sounds, on and off.
     Element* btCalm = nullptr;
     Element* btCaptions = nullptr;
+    Element* calmLamp = nullptr;
+    Element* captionsLamp = nullptr;
     /// The volume, between its − and +.
     Element* txtVolume = nullptr;
     /// Lit while the sound is on.

@@ -58,6 +58,7 @@ MiniCtrl& BuildPatternPanel(Element& parent, SpriteCatalog& sprites) {
     // The layout's look; which cells are lit, and how they blink, stays the controller's.
     mini.colorOn = kPanelPatternCell;
     mini.colorOff = kPanelOtherCell;
+    mini.colorGood = kPanelLitCell;
     return mini;
 }
 

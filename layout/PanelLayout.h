@@ -27,6 +27,9 @@ inline constexpr float kPanelValueFont = 20.0f;
 /// dark blue ones, on a navy plate. Cells one ball short light red, as the controller says.
 inline constexpr Color kPanelPatternCell = Color::FromRgb(0xFFC83D);
 inline constexpr Color kPanelOtherCell = Color::FromRgb(0x323A72);
+/// A lit cell, one ball short: red, and dark enough to stand out from the gold of its pattern
+/// by lightness as well, for players who do not tell red from gold.
+inline constexpr Color kPanelLitCell = Color::FromRgb(0xA8000C);
 inline constexpr Color kPanelPlate = Color::FromRgb(0x12163A);
 
 /// Builds the pattern panel as a new last child of parent (panel_bg framing it) and returns

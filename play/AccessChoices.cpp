@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "play/Lamp.h"
 #include "play/TextLang.h"
 
 namespace bingo {
@@ -54,6 +55,12 @@ void AccessChoices::Show() {
     const int32_t id = language.GetLanguageId();
     Write(calmTexts, TextLang::TranslateText(Calm() ? kCalmOn : kCalmOff, id));
     Write(captionTexts, TextLang::TranslateText(Captions() ? kCaptionsOn : kCaptionsOff, id));
+    for (Element* lamp : calmLamps) {
+        Lamp::Set(lamp, Calm());
+    }
+    for (Element* lamp : captionLamps) {
+        Lamp::Set(lamp, Captions());
+    }
 }
 
 void AccessChoices::Apply() {

@@ -20,9 +20,11 @@ public:
     static constexpr const char* kCaptionsOn = "CAPTIONS ON|LEGENDAS: SIM|SUBTÍTULOS: SÍ";
     static constexpr const char* kCaptionsOff = "CAPTIONS OFF|LEGENDAS: NÃO|SUBTÍTULOS: NO";
 
-    /// The texts of the switches.
+    /// The texts of the switches, and their lamps, lit while on.
     std::vector<Element*> calmTexts;
     std::vector<Element*> captionTexts;
+    std::vector<Element*> calmLamps;
+    std::vector<Element*> captionLamps;
     Language language;
     /// Told the state in force whenever it may have changed.
     std::function<void(bool calm)> onCalm;

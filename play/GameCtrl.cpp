@@ -75,6 +75,7 @@ void GameCtrl::OnCreate() {
 
 void GameCtrl::SetCalm(bool on) {
     calm_ = on;
+    celebration = on ? CelebrationStyle::Calm() : CelebrationStyle::Lively();
     for (BingoCard* card : bingoCards) {
         if (card != nullptr) {
             card->calm = on;

@@ -164,8 +164,9 @@ public:
     bool adWaitOn = false;
     float adWaitTime = 0.9f;
 
-    /// Calm mode: nothing on the play screen blinks faster than once a second (the cards'
-    /// near-wins and the pattern panel glow steadily). The balls still roll.
+    /// Calm mode: the celebrations' calm style (no shake, no coins, a steady banner), and
+    /// nothing on the play screen blinking faster than once a second (the cards' near-wins and
+    /// the pattern panel glow steadily). The balls still roll.
     void SetCalm(bool on);
     bool Calm() const { return calm_; }
 

@@ -57,9 +57,8 @@ bool KeyBindings::Set(PlayButton button, std::string_view names, std::string* er
         const std::optional<Key> key = KeyNamed(name);
         if (!key) {
             *error = "\"" + std::string(name) +
-                     "\" is no key the game knows (A to Z, 0 to 9, Space, Return, Tab, Left, "
-                     "Right, Up, Down, -, +, Backspace, Insert, Delete, Home, End, PageUp, "
-                     "PageDown, F1 to F12)";
+                     "\" is no key the game knows (A to Z, 0 to 9, Space, Return, -, +, "
+                     "Backspace, Insert, Delete, Home, End, PageUp, PageDown, F1 to F12)";
             return false;
         }
         if (count == chosen.size()) {

@@ -46,11 +46,18 @@ struct ReservedKey {
     std::string_view use;
 };
 
-/// The keys no play button may take: going back, the sound, the full screen.
-inline constexpr std::array<ReservedKey, 3> kReservedPlayKeys{{
+/// The keys no play button may take: going back, the sound, the help screen, the full screen,
+/// and those that move the keyboard's focus.
+inline constexpr std::array<ReservedKey, 9> kReservedPlayKeys{{
     {Key::Escape, "goes back"},
     {Key::M, "switches the sound"},
+    {Key::H, "opens the help"},
     {Key::F11, "switches the full screen"},
+    {Key::Tab, "moves the focus"},
+    {Key::Left, "moves the focus"},
+    {Key::Right, "moves the focus"},
+    {Key::Up, "moves the focus"},
+    {Key::Down, "moves the focus"},
 }};
 
 }  // namespace bingo

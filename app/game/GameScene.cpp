@@ -181,6 +181,8 @@ void GameScene::ConnectAccess(const GameSettings& settings, const GameSceneOptio
     access_.language = language;
     access_.calmTexts = {menu.btCalm->Child(0)};
     access_.captionTexts = {menu.btCaptions->Child(0)};
+    access_.calmLamps = {menu.calmLamp};
+    access_.captionLamps = {menu.captionsLamp};
     GameCtrl* game = &Game();
     access_.onCalm = [game](bool on) { game->SetCalm(on); };
     access_.onCaptions = [captions](bool on) { captions->SetOn(on); };

@@ -182,6 +182,8 @@ TEST(GameSettingsTest, KeysOfThePlayButtonsAreReadAndCheckedForClashes) {
         {"key.auto=M", 1, "key.auto: M switches the sound"},
         {"key.play=Esc", 1, "key.play: Escape goes back"},
         {"key.speed=F11", 1, "key.speed: F11 switches the full screen"},
+        {"key.bet=h", 1, "key.bet: H opens the help"},
+        {"key.extra=Left", 1, "key.extra: Left moves the focus"},
         {"key.play=Return, Space, P", 1, "at most two keys"},
         {"key.play=Ctrl", 1, "\"Ctrl\" is no key"},
         {"key.jump=J", 1, "unknown setting \"key.jump\""},

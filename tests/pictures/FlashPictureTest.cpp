@@ -14,12 +14,12 @@ namespace {
 
 constexpr int32_t kWidth = 960;
 constexpr int32_t kHeight = 540;
-constexpr int32_t kBlinkWindow = 30;  // pixels: a thirty-second of the width
+constexpr int32_t kBlinkWindow = 16;  // pixels: a sixtieth of the width
 
 /// Flashes measured over seconds of play from every frame drawn: as the rules judge them (by
 /// the area that flashes together), and every blink of what the game makes blink, found in
 /// small windows, with what moves or counts on as the hand goes (the rolling balls, the number
-/// drawn, the counters) left out.
+/// drawn, the counters, the amount still to pay) left out.
 struct Flashes {
     double general = 0.0;
     std::string generalWhere;
@@ -35,7 +35,8 @@ Flashes Measure(GamePictures& p, double seconds, int32_t every = 2) {
     constexpr float kBall = 30.0f;  // pixels: how far a rolling ball reaches past its rails
     for (const ElementRecord& r : VisibleElements(p.picture.GetStage())) {
         for (const char* counting : {"/ballRails", "/ballChute", "/ballHolder/",
-                                     "/bigDisplay/bigBall", "/displayHolder/"}) {
+                                     "/bigDisplay/bigBall", "/bigDisplay/msgPay/",
+                                     "/displayHolder/"}) {
             if (r.path.find(counting) != std::string::npos) {
                 blinks.Exclude(r.x - kBall, r.y - kBall, r.x + r.width + kBall,
                                r.y + r.height + kBall);
@@ -109,8 +110,12 @@ TEST(FlashPictureTest, NothingFlashesThriceASecondAndInCalmModeNotOnce) {
         {
             Session s(calm, 1);  // a first hand that pays at once
             ASSERT_TRUE(s.p.Ok());
-            s.p.Game().slot.data.bet = 10;
             ASSERT_TRUE(s.p.Press(IndexOf(PlayButton::Play)));
+            // A win of 75 stakes, long in its count-up: banner, coins, glow, shake, flashes.
+            Slot& model = s.p.Model();
+            model.data.credit += 300 - static_cast<int32_t>(model.change.prizePaid);
+            model.result.prizeTotal = 300;
+            model.change.prizePaid = 300;
             ASSERT_TRUE(s.p.StepUntil(60 * 60, [&] { return s.p.Game().prizePaying; }));
             report("win", Measure(s.p, 3.0));
         }

@@ -31,6 +31,7 @@ TEST(GamePictureTest, EveryScreenReadsInEachLanguageAndWindowShape) {
             // Checks what the player sees, and keeps the picture to look at.
             const auto look = [&](const std::string& what) {
                 p.ExpectReadable(what);
+                p.ExpectTextContrast(what);
                 p.Save(name + "_" + what);
             };
             p.WalkEveryScreen(look);
@@ -51,6 +52,7 @@ TEST(GamePictureTest, ThePlayersOwnScreensReadInEachLanguageAndWindowShape) {
             ASSERT_TRUE(p.Ok());
             const auto look = [&](const std::string& what) {
                 p.ExpectReadable(what);
+                p.ExpectTextContrast(what);
                 p.Save(name + "_" + what);
             };
             p.WalkThePlayersScreens(look);
@@ -240,6 +242,7 @@ TEST(GamePictureTest, WinBannersAndPromptsReadInEachLanguageAndWindowShape) {
                 ASSERT_TRUE(p.Ok());
                 const auto look = [&](const std::string& what) {
                     p.ExpectReadable(what);
+                    p.ExpectTextContrast(what);
                     p.Save(name + "_" + what);
                 };
                 ASSERT_TRUE(p.Press(kPressMenuPlay));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iostream>
 #include <vector>
 
 #include "app/game/PressScript.h"
@@ -88,6 +89,9 @@ GamePictures::GamePictures(const std::string& languageCode, int32_t width, int32
 }
 
 GamePictures::~GamePictures() {
+    if (!lowest_.where.empty()) {
+        std::cout << "lowest text contrast " << lowest_.ratio << ":1, " << lowest_.where << "\n";
+    }
     scene_.reset();  // before the stage, as the program does
 }
 
@@ -498,12 +502,41 @@ bool Meet(const TextBox& a, const TextBox& b) {
            b.y0 < a.y1 + kSpill;
 }
 
+/// The part of the tree a text belongs to, two levels under its screen's root ("screens/
+/// playScreen/cardHolder/card#2"): what is drawn over it from there (a card's overlays over its
+/// numbers) is part of what lies behind it.
+std::string GroupOf(const std::string& path) {
+    std::size_t at = 0;
+    for (int32_t level = 0; level < 4 && at != std::string::npos; ++level) {
+        at = path.find('/', at + 1);
+    }
+    return at == std::string::npos ? path : path.substr(0, at);
+}
+
+/// A quarter or more of the text's box lies under something drawn later from elsewhere (a
+/// banner over the rack, a notice, an advert): it is covered, not shown.
+bool Hidden(const std::vector<ElementRecord>& records, size_t text) {
+    const ElementRecord& t = records[text];
+    const std::string group = GroupOf(t.path);
+    for (size_t k = text + 1; k < records.size(); ++k) {
+        const ElementRecord& r = records[k];
+        if (!r.text.empty() || GroupOf(r.path) == group || t.path.starts_with(r.path + "/")) {
+            continue;
+        }
+        const float w = std::min(t.x + t.width, r.x + r.width) - std::max(t.x, r.x);
+        const float h = std::min(t.y + t.height, r.y + r.height) - std::max(t.y, r.y);
+        if (w > 0.0f && h > 0.0f && w * h * 4.0f >= t.width * t.height) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<GamePictures::TextContrastRecord> GamePictures::TextContrasts() {
     Stage& stage = runtime_.GetStage();
     struct Measured {
-        Element* element;
         TextBox box;
         TextContrastRecord record;
         std::vector<PictureCanvas::Rgb> with;
@@ -516,11 +549,15 @@ std::vector<GamePictures::TextContrastRecord> GamePictures::TextContrasts() {
         if (e == nullptr || !e->text) {
             continue;
         }
-        bool inactive = false;
+        // Inactive: the caption of a button that refuses a press, or a text dimmed or fading.
+        bool inactive = e->text->color.a < 0.5f;
         for (size_t k = i; k-- > 0;) {
             if (records[k].button && r.path.starts_with(records[k].path + "/")) {
                 inactive = inactive || records[k].looksDisabled;
             }
+        }
+        if (Hidden(records, i)) {
+            continue;
         }
         const Box b = PixelBox(stage, *e);
         TextBox box{std::max(0, static_cast<int32_t>(b.left)),
@@ -537,7 +574,7 @@ std::vector<GamePictures::TextContrastRecord> GamePictures::TextContrasts() {
         record.inactive = inactive;
         const bool large = r.fontSize >= 24.0f || (e->text->bold && r.fontSize >= 18.66f);
         record.least = large ? 3.0 : 4.5;
-        texts.push_back({e, box, std::move(record), {}});
+        texts.push_back({box, std::move(record), {}});
     }
     const auto grab = [this](const TextBox& box) {
         std::vector<PictureCanvas::Rgb> pixels;
@@ -569,16 +606,16 @@ std::vector<GamePictures::TextContrastRecord> GamePictures::TextContrasts() {
                 done[k] = true;
             }
         }
-        std::vector<float> alphas;
+        std::vector<PictureCanvas::PixelBox> hidden;
         for (const size_t k : set) {
-            alphas.push_back(texts[k].element->text->color.a);
-            texts[k].element->text->color.a = 0.0f;
+            const TextBox& b = texts[k].box;
+            hidden.push_back({static_cast<float>(b.x0), static_cast<float>(b.y0),
+                              static_cast<float>(b.x1), static_cast<float>(b.y1)});
         }
-        picture.Draw();
-        for (size_t j = 0; j < set.size(); ++j) {
-            Measured& t = texts[set[j]];
+        picture.DrawWithoutLetters(hidden);
+        for (const size_t k : set) {
+            Measured& t = texts[k];
             t.record.ratio = LettersContrast(t.with, grab(t.box));
-            t.element->text->color.a = alphas[j];
         }
     }
     picture.Draw();
@@ -589,18 +626,18 @@ std::vector<GamePictures::TextContrastRecord> GamePictures::TextContrasts() {
     return out;
 }
 
-double GamePictures::ExpectTextContrast(const std::string& what) {
+void GamePictures::ExpectTextContrast(const std::string& what) {
     SCOPED_TRACE(what);
-    double lowest = 0.0;
     for (const TextContrastRecord& r : TextContrasts()) {
         if (r.inactive) {
             continue;
         }
-        EXPECT_GE(r.ratio, r.least)
-            << r.path << " \"" << r.text << "\" at " << r.fontSize << " CSS px";
-        lowest = lowest == 0.0 ? r.ratio : std::min(lowest, r.ratio);
+        EXPECT_GE(r.ratio, r.least) << r.path << " \"" << r.text << "\" at " << r.fontSize
+                                    << " CSS px";
+        if (lowest_.where.empty() || r.ratio < lowest_.ratio) {
+            lowest_ = {r.ratio, what + ": \"" + r.text + "\" (" + r.path + ")"};
+        }
     }
-    return lowest;
 }
 
 void GamePictures::Save(const std::string& name) {

@@ -94,9 +94,15 @@ public:
     /// Every text the next frame shows, each measured from the pixels inside its box: drawn
     /// once with every text, and once per set of texts whose boxes do not meet, without them.
     std::vector<TextContrastRecord> TextContrasts();
-    /// Checks every text of the frame against its rule; the lowest ratio of those that must
-    /// meet one (0 when there are none).
-    double ExpectTextContrast(const std::string& what);
+    /// Checks every text of the frame against its rule, and keeps the lowest ratio of those
+    /// that must meet one over every frame checked.
+    void ExpectTextContrast(const std::string& what);
+    /// The lowest ratio checked so far, with the text and the frame it was in.
+    struct Lowest {
+        double ratio = 0.0;
+        std::string where;
+    };
+    const Lowest& LowestContrast() const { return lowest_; }
 
     /// Draws a frame and writes it as name.png.
     void Save(const std::string& name);
@@ -113,6 +119,7 @@ private:
     Services services_;
     HeadlessRuntime runtime_;
     std::unique_ptr<GameScene> scene_;
+    Lowest lowest_;
 };
 
 }  // namespace bingo

@@ -37,6 +37,7 @@ void OnEveryPhone(const char* prefix, const Walk& walk) {
             walk(p, [&](const std::string& what) {
                 p.ExpectReadable(what);
                 p.ExpectPhoneSizes(what);
+                p.ExpectTextContrast(what);
                 p.Save(name + "_" + what);
             });
         }

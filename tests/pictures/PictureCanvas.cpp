@@ -210,6 +210,55 @@ std::vector<PictureCanvas::DrawnText> PictureCanvas::DrawMeasuringTexts() {
     return texts;
 }
 
+namespace {
+
+bool Alike(const Color& a, const Color& b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.15f;
+}
+
+// Draws on the canvas, the letters of some texts left out: those whose box's centre lies in
+// one of the rectangles. Their outlines and shadows stay, as what lies behind the letters,
+// unless they are in the letters' own colour.
+class LetterHider final : public Painter {
+public:
+    LetterHider(Painter& canvas, const std::vector<PictureCanvas::PixelBox>& boxes)
+        : canvas_(&canvas), boxes_(&boxes) {}
+    void BeginFrame(int32_t width, int32_t height) override { canvas_->BeginFrame(width, height); }
+    void DrawImage(const ImageDraw& image) override { canvas_->DrawImage(image); }
+    void DrawText(const TextDraw& text) override {
+        for (const PictureCanvas::PixelBox& b : *boxes_) {
+            if (text.quad.centerX >= b.left && text.quad.centerX <= b.right &&
+                text.quad.centerY >= b.top && text.quad.centerY <= b.bottom) {
+                TextDraw without = text;
+                without.color.a = 0.0f;
+                // A shadow or outline in the letters' own colour thickens them: it goes too.
+                for (std::optional<Effect>* effect : {&without.shadow, &without.outline}) {
+                    if (*effect && Alike((*effect)->color, text.color)) {
+                        (*effect)->color.a = 0.0f;
+                    }
+                }
+                canvas_->DrawText(without);
+                return;
+            }
+        }
+        canvas_->DrawText(text);
+    }
+    void EndFrame() override { canvas_->EndFrame(); }
+
+private:
+    Painter* canvas_;
+    const std::vector<PictureCanvas::PixelBox>* boxes_;
+};
+
+}  // namespace
+
+void PictureCanvas::DrawWithoutLetters(const std::vector<PixelBox>& boxes) {
+    LetterHider hider(canvas_->Painter(), boxes);
+    stage_->SetPainter(&hider);
+    stage_->Frame(0.0f);
+    canvas_->Attach(*stage_);
+}
+
 bool PictureCanvas::Shows(Element& element) {
     constexpr int32_t kVisible = 60;  // summed over the channels: more than a blend's rounding
     constexpr int32_t kColumns = 24;

@@ -69,6 +69,17 @@ public:
     /// game's own fonts.
     std::vector<DrawnText> DrawMeasuringTexts();
 
+    /// A rectangle of the picture, in pixels.
+    struct PixelBox {
+        float left = 0.0f;
+        float top = 0.0f;
+        float right = 0.0f;
+        float bottom = 0.0f;
+    };
+    /// Draws a frame (of no time) in which the texts whose boxes centre in one of the
+    /// rectangles show no letters, only their outlines and shadows.
+    void DrawWithoutLetters(const std::vector<PixelBox>& boxes);
+
     /// True when the element makes a visible difference within its rectangle: a frame drawn
     /// with it hidden differs from one with it at some point of a grid over the rectangle
     /// (dense enough to meet a glyph's stroke). Draws both frames (of no time).
