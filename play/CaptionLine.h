@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -48,6 +49,15 @@ public:
     void Retranslate();
 
     void Tick(float dt) override;
+    /// Changes by itself only to take up what was heard and to clear a caption that stood
+    /// its time.
+    double ChangesIn() const override {
+        if (!heard_.empty()) {
+            return 0.0;
+        }
+        return current_ != nullptr ? std::max(0.0, static_cast<double>(kShownSeconds - age_))
+                                   : kNever;
+    }
 
 private:
     struct Pending {

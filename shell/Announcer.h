@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -47,6 +48,13 @@ public:
     uint32_t Newest() const { return next_ - 1; }
 
     void Tick(float dt) override;
+    /// It only watches what others change, but balls held back are told once the gap has
+    /// passed.
+    double ChangesIn() const override {
+        return balls_.empty()
+                   ? kNever
+                   : std::max(0.0, static_cast<double>(lastBallNews_ + kBallGap - time_));
+    }
 
 private:
     void Tell(const std::string& threeLanguages);
