@@ -35,7 +35,7 @@ Flashes Measure(GamePictures& p, double seconds, int32_t every = 2) {
     constexpr float kBall = 30.0f;  // pixels: how far a rolling ball reaches past its rails
     for (const ElementRecord& r : VisibleElements(p.picture.GetStage())) {
         for (const char* counting : {"/ballRails", "/ballChute", "/ballHolder/",
-                                     "/bigDisplay/bigBall", "/bigDisplay/msgPay/",
+                                     "/bigDisplay/bigBall", "/bigDisplay/msgPay",
                                      "/displayHolder/"}) {
             if (r.path.find(counting) != std::string::npos) {
                 blinks.Exclude(r.x - kBall, r.y - kBall, r.x + r.width + kBall,
@@ -117,6 +117,7 @@ TEST(FlashPictureTest, NothingFlashesThriceASecondAndInCalmModeNotOnce) {
             model.result.prizeTotal = 300;
             model.change.prizePaid = 300;
             ASSERT_TRUE(s.p.StepUntil(60 * 60, [&] { return s.p.Game().prizePaying; }));
+            s.p.Step(6);  // the amount to pay is on the display, as a counter left out
             report("win", Measure(s.p, 3.0));
         }
         {
