@@ -789,10 +789,13 @@ Image SpriteArt::patternOverlay(int pattern, bool paid) const {
     };
     // Only an outline along the rim of the area, over the gaps and the cells' own frames:
     // the numbers, the marks and the win badges inside stay as they are. A paid pattern is a
-    // solid tube; one that lacks a cell a thinner dashed line. Both wide enough to be seen by
-    // their shape, whatever the player makes of their colours.
+    // solid tube with a dark rim; one that lacks a cell a dark line with dashes of its colour
+    // inside. The dark parts tell the outline from the card by lightness whatever the
+    // player makes of the colours.
     const Rgba colour = patternColour(pattern);
-    const float line = paid ? 8.0f : 5.0f;
+    const Rgba dark = rgb(0x0A0E2E);
+    const float line = paid ? 8.0f : 7.0f;
+    const float rim = 3.0f;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
             const float fx = fw(x) + 0.5f;
@@ -803,18 +806,24 @@ Image SpriteArt::patternOverlay(int pattern, bool paid) const {
                 continue;
             }
             const float depth = -d;
-            float band = std::clamp(line + 0.5f - depth, 0.0f, 1.0f) * inside;
-            if (!paid) {
-                const float dash = std::fmod(fx + fy, 18.0f);
-                band *= 1.0f - smoothstep(10.0f, 11.5f, dash);
-            }
+            const float band = std::clamp(line + 0.5f - depth, 0.0f, 1.0f) * inside;
             if (band <= 0.0f) {
                 continue;
             }
+            if (!paid) {
+                const float dash = std::fmod(fx + fy, 18.0f);
+                const float lit = 1.0f - smoothstep(10.0f, 11.5f, dash);
+                const float inner = std::clamp(depth - rim + 0.5f, 0.0f, 1.0f);
+                img.blend(x, y, dark, band);
+                img.blend(x, y, colour, band * lit * inner);
+                continue;
+            }
             img.blend(x, y, darken(colour, 0.2f), band);
-            // A light core along the middle of the band gives it a tube-like shine.
+            img.blend(x, y, dark, band * std::clamp(rim + 0.5f - depth, 0.0f, 1.0f));
+            // A light core along the middle of the coloured part gives it a tube-like shine.
+            const float middle = rim + (line - rim) * 0.5f;
             const float core =
-                1.0f - std::clamp(std::fabs(depth - line * 0.45f) - line * 0.1f, 0.0f, 1.0f);
+                1.0f - std::clamp(std::fabs(depth - middle) - line * 0.1f, 0.0f, 1.0f);
             img.blend(x, y, withAlpha(lighten(colour, 0.6f), 0.9f), core * band);
         }
     }
@@ -848,9 +857,9 @@ std::optional<Image> SpriteArt::draw(std::string_view name) const {
     } else if (name == "good1") {
         // Dark enough to stand out from the white cell by lightness, whatever the hue looks
         // like to the player; the two frames differ by the ring's width.
-        goodFrame(img, rgb(0xB04A00), 7.0f, 0.0f);
+        goodFrame(img, rgb(0xB04A00), 5.0f, 0.0f);
     } else if (name == "good2") {
-        goodFrame(img, rgb(0xB04A00), 10.0f, 0.06f);
+        goodFrame(img, rgb(0xB04A00), 7.0f, 0.06f);
     } else if ((n = suffixNumber(name, "anim_")) >= 1) {
         const int animation = (n - 1) / 2;
         const bool second = (n - 1) % 2 == 1;

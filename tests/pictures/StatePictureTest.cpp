@@ -116,8 +116,8 @@ TEST(StatePictureTest, ACellsStatesDifferForEveryVision) {
             const int32_t frame = card.goodSwitch;
             if (!seen[frame]) {
                 seen[frame] = true;
-                looks.push_back({state, state + ", frame " + std::to_string(frame),
-                                 PatchOf(s.p, cell)});
+                looks.push_back(
+                    {state, state + ", frame " + std::to_string(frame), PatchOf(s.p, cell)});
             }
         }
         EXPECT_TRUE(seen[0] && seen[1]) << state;
@@ -137,32 +137,61 @@ TEST(StatePictureTest, ACellsStatesDifferForEveryVision) {
     ExpectApart("a card's cell", looks);
 }
 
-/// The box of a card's cells that a card mask names, in pixels.
-Patch PatchOfCells(GamePictures& p, const BingoCard& card, uint32_t mask) {
-    float left = 1e9f;
-    float top = 1e9f;
-    float right = -1e9f;
-    float bottom = -1e9f;
+/// Where a pattern's outline runs round the card's cells that a card mask names, in pixels:
+/// along each side of a cell that borders no other cell of the mask, a band from a few pixels
+/// inside the cell's box out to the middle of the gap beside it. The pixels of all the bands,
+/// one after the other.
+Patch PatchOfCellRims(GamePictures& p, const BingoCard& card, uint32_t mask) {
+    const Stage& stage = p.picture.GetStage();
+    const auto box = [&](const Element& cell) {
+        const Affine2D map = stage.ToPixels(cell);
+        const Vec2 a = map.Apply({-cell.size.x * 0.5f, -cell.size.y * 0.5f});
+        const Vec2 b = map.Apply({cell.size.x * 0.5f, cell.size.y * 0.5f});
+        return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                    std::max(a.y, b.y)};
+    };
+    const std::array<float, 4> first = box(*card.cellImage[0]);
+    const std::array<float, 4> second = box(*card.cellImage[1]);
+    const float gap = std::max(0.0f, (second[0] - first[2]) * 0.5f);
+    constexpr float kInside = 4.0f;  // pixels: the outline reaches over the cell's own frame
+    const auto in = [mask](int32_t row, int32_t col) {
+        return row >= 0 && row < 3 && col >= 0 && col < 5 && ((mask >> (row * 5 + col)) & 1u);
+    };
+    Patch rims;
     for (int32_t i = 0; i < 15; ++i) {
-        if (((mask >> i) & 1u) == 0) {
+        const int32_t row = i / 5;
+        const int32_t col = i % 5;
+        if (!in(row, col)) {
             continue;
         }
-        const Element& cell = *card.cellImage[static_cast<size_t>(i)];
-        const Affine2D map = p.picture.GetStage().ToPixels(cell);
-        for (const Vec2 corner : {Vec2{-cell.size.x * 0.5f, -cell.size.y * 0.5f},
-                                  Vec2{cell.size.x * 0.5f, cell.size.y * 0.5f}}) {
-            const Vec2 at = map.Apply(corner);
-            left = std::min(left, at.x);
-            top = std::min(top, at.y);
-            right = std::max(right, at.x);
-            bottom = std::max(bottom, at.y);
+        const std::array<float, 4> b = box(*card.cellImage[static_cast<size_t>(i)]);
+        const auto x0 = static_cast<int32_t>(b[0] - gap);
+        const auto y0 = static_cast<int32_t>(b[1] - gap);
+        const auto x1 = static_cast<int32_t>(b[2] + gap);
+        const auto y1 = static_cast<int32_t>(b[3] + gap);
+        const Patch all = Grab(p.picture, x0, y0, x1 - x0, y1 - y0);
+        for (int32_t y = 0; y < all.height; ++y) {
+            for (int32_t x = 0; x < all.width; ++x) {
+                const float px = static_cast<float>(all.left + x);
+                const float py = static_cast<float>(all.top + y);
+                const bool rim = (px < b[0] + kInside && !in(row, col - 1)) ||
+                                 (px > b[2] - kInside && !in(row, col + 1)) ||
+                                 (py < b[1] + kInside && !in(row - 1, col)) ||
+                                 (py > b[3] - kInside && !in(row + 1, col));
+                if (rim) {
+                    rims.pixels.push_back(
+                        all.pixels[static_cast<size_t>(y) * static_cast<size_t>(all.width) +
+                                   static_cast<size_t>(x)]);
+                }
+            }
         }
     }
-    return Grab(p.picture, static_cast<int32_t>(left), static_cast<int32_t>(top),
-                static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top));
+    rims.width = static_cast<int32_t>(rims.pixels.size());
+    rims.height = 1;
+    return rims;
 }
 
-// Every prize pattern's outline, in its own colour, over its marked cells: paid (a solid tube)
+// Every prize pattern's outline, in its own colour, round its marked cells: paid (a solid tube)
 // and one ball short (a dashed line), each told apart from the same marks without it.
 TEST(StatePictureTest, APatternsOutlinesShowForEveryVision) {
     StatePictures s;
@@ -178,7 +207,7 @@ TEST(StatePictureTest, APatternsOutlinesShowForEveryVision) {
             card.StopAnimation();
             card.SetMask(marks, 0, paid, good, 0, nullptr);
             s.p.picture.Draw();
-            return Look{state, state, PatchOfCells(s.p, card, mask)};
+            return Look{state, state, PatchOfCellRims(s.p, card, mask)};
         };
         ExpectApart("pattern " + std::to_string(j) + " when paid",
                     {take("marked", mask, 0, 0), take("paid", mask, 1u << j, 0)});
