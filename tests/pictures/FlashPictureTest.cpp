@@ -34,9 +34,9 @@ Flashes Measure(GamePictures& p, double seconds, int32_t every = 2) {
     FlashMeter blinks(kWidth, kHeight, kBlinkWindow, kBlinkWindow);
     constexpr float kBall = 30.0f;  // pixels: how far a rolling ball reaches past its rails
     for (const ElementRecord& r : VisibleElements(p.picture.GetStage())) {
-        for (const char* counting : {"/ballRails", "/ballChute", "/ballHolder/",
-                                     "/bigDisplay/bigBall", "/bigDisplay/msgPay",
-                                     "/displayHolder/"}) {
+        for (const char* counting :
+             {"/ballRails", "/ballChute", "/ballHolder/", "/bigDisplay/bigBall",
+              "/bigDisplay/msgPay", "/displayHolder/"}) {
             if (r.path.find(counting) != std::string::npos) {
                 blinks.Exclude(r.x - kBall, r.y - kBall, r.x + r.width + kBall,
                                r.y + r.height + kBall);
