@@ -60,6 +60,8 @@ shot play-drop --frames 340 --press 10:menu.play,70:play
 shot play-extra --frames 910 --press 10:menu.play,70:play
 shot play-win SEED=319 --frames 700 --press 10:menu.play,30:play
 shot play-scratch SEED=1034 --frames 1000 --press "10:menu.play 30:play 900:extra"
+shot play-calm-win SEED=319 --set calm=true --frames 700 --press 10:menu.play,30:play
+shot play-captions --no-sound --frames 340 --press 10:menu.play,70:play
 shot play-extra-pt LANGUAGE=pt --frames 910 --press 10:menu.play,70:play
 shot menu-es --frames 150 --press "10:menu.spanish 40:menu.volume.down 50:menu.volume.down 60:key:m"
 shot figures --no-ads --frames 2300 --press "10:menu.play 30:play 700:extra 1300:play
