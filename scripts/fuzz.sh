@@ -21,7 +21,7 @@ readers=(platform/PreferenceText.cpp platform/KeyValueText.cpp platform/TextNumb
 "$clang" "${flags[@]}" -o "$out/fuzz_settings" tests/fuzz/FuzzSettings.cpp \
   tests/fuzz/SettingsChecks.cpp tests/fuzz/PreferenceChecks.cpp "${readers[@]}" \
   app/game/GameSettings.cpp platform/SafeFile.cpp platform/OutputFile.cpp platform/FileLock.cpp \
-  platform/SystemClock.cpp
+  platform/SystemClock.cpp play/KeyBindings.cpp runtime/KeyNames.cpp
 for target in preferences settings; do
   corpus="$out/corpus_$target"
   mkdir -p "$corpus"
