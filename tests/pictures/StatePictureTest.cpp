@@ -281,13 +281,6 @@ void ButtonsMarkersAndPanel(const Window& w) {
     ASSERT_TRUE(s.p.Press(kPressPlayMenu));
     {
         const Element& lamp = *s.p.Scene().menu.calmLamp;
-        // A menu not yet laid out for the window's family may leave the switch outside it.
-        const Vec2 at = s.p.picture.GetStage().ToPixels(lamp).Apply({0.0f, 0.0f});
-        if (at.x < 0.0f || at.y < 0.0f || at.x >= static_cast<float>(w.width) ||
-            at.y >= static_cast<float>(w.height)) {
-            std::cout << w.family << " calm mode's lamp: outside the window, not compared\n";
-            return;
-        }
         std::vector<Look> looks{s.Take("off", lamp)};
         ASSERT_TRUE(s.p.Press(kPressMenuCalm));
         looks.push_back(s.Take("on", lamp));
