@@ -632,8 +632,8 @@ void GamePictures::ExpectTextContrast(const std::string& what) {
         if (r.inactive) {
             continue;
         }
-        EXPECT_GE(r.ratio, r.least) << r.path << " \"" << r.text << "\" at " << r.fontSize
-                                    << " CSS px";
+        EXPECT_GE(r.ratio, r.least)
+            << r.path << " \"" << r.text << "\" at " << r.fontSize << " CSS px";
         if (lowest_.where.empty() || r.ratio < lowest_.ratio) {
             lowest_ = {r.ratio, what + ": \"" + r.text + "\" (" + r.path + ")"};
         }
