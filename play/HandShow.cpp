@@ -173,6 +173,21 @@ void HandShow::ShowCountdown() {
     hand_ = ctrl_->StartSequence(InterstitialCounter());
 }
 
+void HandShow::ShowExtraOffer() {
+    GameCtrl& c = *ctrl_;
+    const Slot& slot = c.slot;
+    if (slot.extraPrice == 0 && c.freeExtra != nullptr) {
+        c.freeExtra->Show();
+    }
+    if (c.bigDisplay != nullptr) {
+        c.bigDisplay->SetExtraPrice(slot.extraPrice);
+    }
+    GameCtrl::SetCounter(c.goodTotal, slot.result.goodTotal);
+    if (c.extraBlue != nullptr) {
+        c.extraBlue->Show();
+    }
+}
+
 void HandShow::OnDropEnd() {
     GameCtrl& c = *ctrl_;
     const Slot& slot = c.slot;
@@ -188,16 +203,7 @@ void HandShow::OnDropEnd() {
     }
     ShowPhase next = JackpotCounting() ? ShowPhase::JACKPOT : ShowPhase::IDLE;
     if (extraPhase) {
-        if (slot.extraPrice == 0 && c.freeExtra != nullptr) {
-            c.freeExtra->Show();
-        }
-        if (c.bigDisplay != nullptr) {
-            c.bigDisplay->SetExtraPrice(slot.extraPrice);
-        }
-        GameCtrl::SetCounter(c.goodTotal, slot.result.goodTotal);
-        if (c.extraBlue != nullptr) {
-            c.extraBlue->Show();
-        }
+        ShowExtraOffer();
     } else {
         c.StopCardAnimation();
         c.DimOffer(true);

@@ -102,6 +102,9 @@ private:
     friend struct HandShowProbe;  // tests put the show into a phase directly
 
     void SetPhase(ShowPhase phase);
+    /// The extra phase's offer: the free ball's badge, the price, the near-wins' total and
+    /// the marker; at the drop's end and when a kept hand comes back in that phase.
+    void ShowExtraOffer();
     /// Writes the controller's flags from the phase and the running sequences.
     void Publish();
     /// The balance the credit counter shows while stillToCome of the last payout has not

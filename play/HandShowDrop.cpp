@@ -235,16 +235,7 @@ void HandShow::ShowResumed() {
     c.sndMaskMaskId = result.maskMaskId;  // what is won already plays no sound again
     c.ballDroppingExtra = count > kHandBalls;
     if (extraPhase) {
-        if (slot.extraPrice == 0 && c.freeExtra != nullptr) {
-            c.freeExtra->Show();
-        }
-        if (c.bigDisplay != nullptr) {
-            c.bigDisplay->SetExtraPrice(slot.extraPrice);
-        }
-        GameCtrl::SetCounter(c.goodTotal, slot.result.goodTotal);
-        if (c.extraBlue != nullptr) {
-            c.extraBlue->Show();
-        }
+        ShowExtraOffer();
     } else {
         GameCtrl::SetCounterText(c.goodTotal, "");  // nothing is one ball away any more
         c.StopCardAnimation();
