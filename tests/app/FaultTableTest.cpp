@@ -10,11 +10,13 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -176,6 +178,10 @@ TEST_F(FaultTableTest, NoCaseLosesACreditWritesWhereItShouldNotOrHangs) {
                  }
                  GiveToNobody(f);
                  as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+                 // A checkout inside a folder only root may enter keeps nobody from the game.
+                 if (std::system((as + "test -x '" BINGO_GAME_PROGRAM "'").c_str()) != 0) {
+                     return std::string();
+                 }
              }
              fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec |
                                     fs::perms::group_read | fs::perms::others_read |
@@ -315,7 +321,12 @@ TEST_F(FaultTableTest, NoCaseLosesACreditWritesWhereItShouldNotOrHangs) {
         }
         const fs::path folder = dir_ / ("case" + std::to_string(i));
         fs::create_directories(folder);
-        const Ran ran = RunCommand(c.setUp(folder));
+        const std::string command = c.setUp(folder);
+        if (command.empty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": cannot be set up on this machine\n";
+            continue;
+        }
+        const Ran ran = RunCommand(command);
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
         EXPECT_EQ(ran.exitCode, c.exitCode) << ran.output;
         EXPECT_NE(ran.output.find(c.message), std::string::npos) << ran.output;
